@@ -14,6 +14,7 @@
 #include "Catalogue.h"
 #include "Compteur.h"
 #include "FichierEnregistrements.h"
+#include "IconesGardees.h"
 #include "Initialisation.h"
 #include "Modules.h"
 #include "Rapport.h"
@@ -97,6 +98,8 @@ BENCHMARK(EnregistrementMedicament)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
+  // The calendars' arrows made once, as the program has them.
+  korvel::ui::installerIconesGardees(app);
   // A folder of its own: two runs on one machine never remove each other's.
   const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-catalogue-" + std::to_string(getpid()));
   fs::remove_all(dossier);

@@ -69,6 +69,7 @@
 
 #include "AnnuaireFenetres.h"
 #include "Dates.h"
+#include "IconesGardees.h"
 #include "FermeEntiere.h"
 #include "Grille.h"
 #include "Identification.h"
@@ -351,6 +352,7 @@ QStringList decouper(const std::string& chemin) { return QString::fromStdString(
 QWidget* demarrerProgramme(Horloge::time_point lancement, app::VerrouDossier& verrou) {
   ui::installerFrancais(*qApp);
   ui::installerMolette(*application());
+  ui::installerIconesGardees(*application());
   if (const Resultat r = app::demarrer(verrou); !r) {
     std::fprintf(stderr, "démarrage : %s\n", r.message.c_str());
     return nullptr;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "IconesGardees.h"
 #include "Messages.h"
 #include "Modules.h"
 #include "Molette.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Korvel");
   korvel::ui::installerFrancais(app);
   korvel::ui::installerMolette(app);
+  korvel::ui::installerIconesGardees(app);
   // Held until the program ends: no second program works on this folder meanwhile.
   korvel::app::VerrouDossier verrou;
   if (korvel::Resultat r = korvel::app::demarrer(verrou); !r) {

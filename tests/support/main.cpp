@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Ecrans.h"
+#include "IconesGardees.h"
 #include "Molette.h"
 #include "Traductions.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   korvel::ui::installerFrancais(app);
   korvel::ui::installerMolette(app);
+  korvel::ui::installerIconesGardees(app);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,12 @@
 // The pop-up calendar frame: its calendar buttons, a chosen date, "Date du Jour" and "X".
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTableView>
+#include <QToolButton>
+#include <memory>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
@@ -50,6 +55,32 @@ TEST_F(Calendrier, TheFrameHoldsItsControlsUnderTheirNamesAndStartsHidden) {
   EXPECT_EQ(x->text(), "X");
   EXPECT_TRUE(f.cadre->isHidden());
   EXPECT_EQ(f.cadre->calendrier()->minimumDate(), QDate(1900, 1, 1)) << "the boxes refuse earlier years";
+}
+
+TEST_F(Calendrier, EveryCalendarShowsTheStylesArrowsMadeOnce) {
+  FenetreCalendrier a, b;
+  for (const char* nom : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+    auto* x = a.cadre->findChild<QToolButton*>(nom);
+    auto* y = b.cadre->findChild<QToolButton*>(nom);
+    ASSERT_NE(x, nullptr) << nom;
+    ASSERT_NE(y, nullptr) << nom;
+    EXPECT_FALSE(x->icon().isNull()) << nom;
+    EXPECT_EQ(x->icon().cacheKey(), y->icon().cacheKey()) << nom << ": the second calendar made its arrow again";
+  }
+  // The arrows kept are those the style draws, at every size and in both directions of the layout.
+  auto* style = dynamic_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  const std::unique_ptr<QStyle> base(QStyleFactory::create(style->baseStyle()->name()));
+  ASSERT_NE(base, nullptr);
+  const Qt::LayoutDirection sens = QGuiApplication::layoutDirection();
+  for (const Qt::LayoutDirection d : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QGuiApplication::setLayoutDirection(d);
+    for (const QStyle::StandardPixmap icone : {QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight})
+      for (const int taille : {16, 32, 128})
+        EXPECT_EQ(style->standardIcon(icone).pixmap(taille).toImage(), base->standardIcon(icone).pixmap(taille).toImage())
+            << "direction " << d << ", icon " << icone << ", " << taille << " px";
+  }
+  QGuiApplication::setLayoutDirection(sens);
 }
 
 TEST_F(Calendrier, ACalendarButtonNamesItsBoxAndShowsTheFrame) {
