@@ -69,9 +69,9 @@
 
 #include "AnnuaireFenetres.h"
 #include "Dates.h"
-#include "IconesGardees.h"
 #include "FermeEntiere.h"
 #include "Grille.h"
+#include "IconesGardees.h"
 #include "Identification.h"
 #include "Initialisation.h"
 #include "ListeAnimaux.h"
