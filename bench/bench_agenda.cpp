@@ -2,15 +2,12 @@
 // reads it to paint the year, against reading the file's raw bytes.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "Chemins.h"
 #include "FermeComplete.h"
 #include "Initialisation.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "ReglesAgenda.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -38,15 +35,10 @@ BENCHMARK(LectureDecodeeAgenda)->Unit(benchmark::kMillisecond)->Repetitions(kRep
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-agenda-" + std::to_string(::getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("agenda");
   if (!korvel::preparerDonnees()) return 2;
   korvel::bench::ferme::ecrireAgenda(2020);
-  const int statut =
-      korvel::bench::executer(argc, argv, {korvel::bench::Comparaison{"LectureDecodeeAgenda", "LectureBruteAgenda", 3, 0}});
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
+  const int statut = korvel::bench::executer(
+      argc, argv, {korvel::bench::Comparaison{"LectureDecodeeAgenda", "LectureBruteAgenda", 3, 0}});
   return statut;
 }

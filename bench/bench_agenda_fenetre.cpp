@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <filesystem>
 
 #include "Agenda.h"
 #include "Chemins.h"
@@ -13,9 +12,8 @@
 #include "FichierEnregistrements.h"
 #include "FermeComplete.h"
 #include "Initialisation.h"
+#include "Programme.h"
 #include "Rapport.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -64,10 +62,7 @@ BENCHMARK(RechargeAgendaInchange)->Unit(benchmark::kMillisecond)->Repetitions(kR
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-agenda-fenetre-" + std::to_string(::getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("agenda-fenetre");
   if (!korvel::preparerDonnees()) return 2;
   korvel::bench::ferme::ecrireAgenda(QDate::currentDate().year());
   korvel::bench::fenetre = new korvel::app::Agenda;
@@ -77,7 +72,5 @@ int main(int argc, char** argv) {
       korvel::bench::executer(argc, argv, {korvel::bench::Comparaison{"RechargeAgenda", "LectureBruteAgenda", 30, 500},
                                     korvel::bench::Comparaison{"RechargeAgendaInchange", "LectureBruteAgenda", 4}});
   delete korvel::bench::fenetre;
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
   return statut;
 }

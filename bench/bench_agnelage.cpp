@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "Agnelage.h"
 #include "Compteur.h"
@@ -24,6 +23,7 @@
 #include "Listes.h"
 #include "ListesEntree.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 
 namespace fs = std::filesystem;
@@ -165,31 +165,18 @@ void ecrireLotsEtBrebis() {
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that runs on one machine never share it.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-agnelage-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("agnelage");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("01/03/2020"));
-  korvel::partage::DateDuJour = "01/03/2020";
+  korvel::bench::fixerJour("01/03/2020");
   korvel::bench::repro::ecrireFermeRepro();
   korvel::bench::repro::ecrireBeliers();
   korvel::bench::ecrireLotsEtBrebis();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"Chargement", "LectureBruteChargement", 5.0, 300},
-                                    {"Numerotation", "LectureBruteNumerotation", 5.0, 300},
-                                    {"EnregistrementTroisAgneaux", "LectureBruteEnregistrement", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"Chargement", "LectureBruteChargement", 5.0, 300},
+                                  {"Numerotation", "LectureBruteNumerotation", 5.0, 300},
+                                  {"EnregistrementTroisAgneaux", "LectureBruteEnregistrement", 5.0, 300}});
 }

@@ -9,9 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "Compteur.h"
 #include "Dates.h"
@@ -23,13 +21,12 @@
 #include "Initialisation.h"
 #include "ModuleRepro.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "AnnuaireFenetres.h"
 #include "ReproEntreesCons.h"
 #include "ReproGenealogie.h"
 #include "EnregistrementsAnimal.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -133,17 +130,12 @@ void ecrireConsultation() {
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own: two runs on one machine never remove each other's.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-agnelage-cons-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("agnelage-cons");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("01/03/2020"));
-  korvel::partage::DateDuJour = "01/03/2020";
+  korvel::bench::fixerJour("01/03/2020");
   korvel::bench::repro::ecrireFermeRepro();
   korvel::bench::repro::ecrireBeliers();
   korvel::bench::ecrireConsultation();
@@ -153,7 +145,5 @@ int main(int argc, char** argv) {
                                              {{"OuvertureConsultation", "LectureBruteConsultation", 5.0, 300},
                                               {"OuvertureGenealogie", "LectureBruteGenealogie", 5.0, 300}});
   korvel::ui::dechargerTout();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
   return statut;
 }

@@ -8,10 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "AjoutEnregistrement.h"
 #include "Compteur.h"
@@ -21,10 +18,9 @@
 #include "Initialisation.h"
 #include "InterventionsBatiments.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "SanitaireBatiments.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -128,28 +124,15 @@ BENCHMARK(TriDateBatiments)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that runs at the same time on one machine never remove each other's.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-batiments-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("batiments");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   if (!korvel::bench::ecrireInterventionsBatiments()) return 3;
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"RemplissageBatiments", "LectureBruteBatiments", 5.0, 300},
-                                    {"TriDateBatiments", "LectureBruteBatiments", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"RemplissageBatiments", "LectureBruteBatiments", 5.0, 300},
+                                  {"TriDateBatiments", "LectureBruteBatiments", 5.0, 300}});
 }

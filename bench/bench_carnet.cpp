@@ -7,10 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "CarnetAdresses.h"
 #include "Compteur.h"
@@ -21,9 +18,8 @@
 #include "Grille.h"
 #include "Initialisation.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -136,25 +132,13 @@ BENCHMARK(EnregistrementFicheModifiee)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own: two runs on one machine never remove each other's.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-carnet-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("carnet");
   if (!korvel::preparerDonnees()) return 2;
   korvel::bench::ecrireCarnet();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"OuvertureEditeurCarnet", "LectureBruteCarnet", 5.0, 300},
-                                    {"EnregistrementFicheModifiee", "LectureBruteCarnet", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"OuvertureEditeurCarnet", "LectureBruteCarnet", 5.0, 300},
+                                  {"EnregistrementFicheModifiee", "LectureBruteCarnet", 5.0, 300}});
 }

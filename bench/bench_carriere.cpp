@@ -17,12 +17,9 @@
 #include <QDir>
 #include <QProgressDialog>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 #include "Carrieres.h"
 #include "Dates.h"
@@ -34,9 +31,8 @@
 #include "Impression.h"
 #include "Initialisation.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -169,31 +165,18 @@ BENCHMARK(FichePeseePortee)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own: another run on the same machine never removes it under this one.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-carriere-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("carriere");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   korvel::bench::ferme::ecrireTroupeau();
   korvel::bench::ferme::ecrireCarrieres();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"DossierUnAnimal", "LectureBruteTroisFichiers", 5.0, 300},
-                                    {"TousLesDossiers", "LectureBruteSixFichiers", 5.0, 0},
-                                    {"PremierePageTousDossiers", "", 0, 200},
-                                    {"FichePeseePortee", "LectureBruteViande", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"DossierUnAnimal", "LectureBruteTroisFichiers", 5.0, 300},
+                                  {"TousLesDossiers", "LectureBruteSixFichiers", 5.0, 0},
+                                  {"PremierePageTousDossiers", "", 0, 200},
+                                  {"FichePeseePortee", "LectureBruteViande", 5.0, 300}});
 }

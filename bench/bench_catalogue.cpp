@@ -2,13 +2,10 @@
 // the catalogue window, the list of live medicines sorted by name (what the window fills its list
 // with) and a save, which appends a medicine and lists the catalogue again, each against the raw
 // read of PropMedic.fic.
-#include <unistd.h>
-
 #include <QApplication>
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Catalogue.h"
@@ -17,10 +14,9 @@
 #include "IconesGardees.h"
 #include "Initialisation.h"
 #include "Modules.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "AnnuaireFenetres.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -96,29 +92,19 @@ BENCHMARK(EnregistrementMedicament)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
   // The calendars' arrows made once, as the program has them.
   korvel::ui::installerIconesGardees(app);
-  // A folder of its own: two runs on one machine never remove each other's.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-catalogue-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("catalogue");
   if (!korvel::preparerDonnees()) return 2;
   korvel::bench::ecrireCatalogue();
   korvel::app::enregistrerModules();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"OuvertureCatalogue", "LectureBruteCatalogue", 5.0, 300},
-                                    {"ListeCatalogue", "LectureBruteCatalogue", 5.0, 300},
-                                    {"EnregistrementMedicament", "LectureBruteCatalogue", 5.0, 300}});
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
+  const int statut = korvel::bench::executer(argc, argv,
+                                             {{"OuvertureCatalogue", "LectureBruteCatalogue", 5.0, 300},
+                                              {"ListeCatalogue", "LectureBruteCatalogue", 5.0, 300},
+                                              {"EnregistrementMedicament", "LectureBruteCatalogue", 5.0, 300}});
   korvel::ui::dechargerTout();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return statut;
 }

@@ -6,11 +6,8 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "Chemins.h"
 #include "Compteur.h"
@@ -20,10 +17,9 @@
 #include "FichierEnregistrements.h"
 #include "Initialisation.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "Texte.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -64,23 +60,17 @@ BENCHMARK(CorrectionGroupeCentAnimaux)->Unit(benchmark::kMillisecond)->Repetitio
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-correction-groupe-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("correction-groupe");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   korvel::bench::ferme::ecrireTroupeau();
   korvel::bench::ferme::ecrirePeseesTroupeau();
 
   using korvel::bench::Comparaison;
   const int statut = korvel::bench::executer(
       argc, argv, {Comparaison{"CorrectionGroupeCentAnimaux", "LectureBruteTroisFichiers", 5, 300}});
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
   return statut;
 }

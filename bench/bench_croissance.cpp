@@ -19,8 +19,6 @@
 #include <QMenu>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 #include "BoiteMasquee.h"
 #include "Chemins.h"
@@ -35,13 +33,12 @@
 #include "Initialisation.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "AnnuaireFenetres.h"
 #include "Viande.h"
 #include "ViandeListeTroupeau.h"
 #include "ViandePesee.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -337,17 +334,12 @@ BENCHMARK(ChargementPesee)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that concurrent runs on one machine never remove it.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-croissance-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("croissance");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   korvel::bench::ecrireFerme();
   {
     // The weighings the sheet lists for its first animal, counted apart from the sheet.
@@ -361,20 +353,12 @@ int main(int argc, char** argv) {
   for (int n = 1; n <= korvel::bench::kAnimaux; ++n)
     if (n % 7 == 0 || n % 7 == 5) ++korvel::bench::avecCategories;
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"RafraichissementCroissance", "LectureBruteCroissance", 5.0, 300},
-                                    {"TriDate", "LectureBruteCroissance", 5.0, 300},
-                                    {"RechercheIdentification", "LectureBruteCroissance", 5.0, 300},
-                                    {"ChargementListe", "LectureBruteListe", 5.0, 300},
-                                    {"RechercheCategoriesListe", "LectureBruteListe", 5.0, 300},
-                                    {"TriIdentificationListe", "LectureBruteListe", 5.0, 300},
-                                    {"ChargementPesee", "LectureBrutePesees", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"RafraichissementCroissance", "LectureBruteCroissance", 5.0, 300},
+                                  {"TriDate", "LectureBruteCroissance", 5.0, 300},
+                                  {"RechercheIdentification", "LectureBruteCroissance", 5.0, 300},
+                                  {"ChargementListe", "LectureBruteListe", 5.0, 300},
+                                  {"RechercheCategoriesListe", "LectureBruteListe", 5.0, 300},
+                                  {"TriIdentificationListe", "LectureBruteListe", 5.0, 300},
+                                  {"ChargementPesee", "LectureBrutePesees", 5.0, 300}});
 }

@@ -7,10 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "BoiteMasquee.h"
 #include "Chemins.h"
@@ -19,9 +16,8 @@
 #include "IdentEntreesEngr.h"
 #include "Initialisation.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -73,22 +69,16 @@ BENCHMARK(NumerotationUnAnimal)->Unit(benchmark::kMillisecond)->Repetitions(kRep
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-entree-groupee-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("entree-groupee");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   korvel::bench::ferme::ecrireTroupeau();
 
   using korvel::bench::Comparaison;
-  const int statut = korvel::bench::executer(
-      argc, argv, {Comparaison{"NumerotationUnAnimal", "LectureBruteIdentitesGroupe", 5, 300}});
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
+  const int statut =
+      korvel::bench::executer(argc, argv, {Comparaison{"NumerotationUnAnimal", "LectureBruteIdentitesGroupe", 5, 300}});
   return statut;
 }

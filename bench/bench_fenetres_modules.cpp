@@ -8,12 +8,10 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include "Dates.h"
 #include "FermeCarriere.h"
@@ -22,10 +20,9 @@
 #include "Initialisation.h"
 #include "Modules.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "AnnuaireFenetres.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -75,16 +72,12 @@ const char* const kModules[] = {"Identification", "Repro", "Sanitaire", "Lait", 
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-fenetres-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("fenetres");
   if (!korvel::preparerDonnees()) return 2;
   namespace ferme = korvel::bench::ferme;
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   ferme::ecrireTroupeau();
   korvel::bench::lactation::ecrireLactationsTroupeau("15/02/2010");
   ferme::ecrireLots();
@@ -119,7 +112,5 @@ int main(int argc, char** argv) {
   if (!tenu && std::getenv("KORVEL_BENCH_SANS_CIBLE") == nullptr) statut = 1;
   korvel::bench::fermer();
 
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
   return statut;
 }

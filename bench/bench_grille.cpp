@@ -14,6 +14,7 @@
 
 #include "Affichage.h"
 #include "Grille.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "TriGrille.h"
 
@@ -159,7 +160,7 @@ BENCHMARK(TriGrilleComplete)->Unit(benchmark::kMillisecond)->Repetitions(kRepeti
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
   using korvel::bench::Comparaison;
   using korvel::bench::kCibleMs;

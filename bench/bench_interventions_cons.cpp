@@ -13,8 +13,6 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "Compteur.h"
 #include "Dates.h"
 #include "FeuilleInterventionCons.h"
@@ -24,6 +22,7 @@
 #include "Initialisation.h"
 #include "ModuleSanitaire.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
@@ -153,34 +152,22 @@ BENCHMARK(CorrectionSemaineRemanence)->Unit(benchmark::kMillisecond)->Repetition
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that runs at the same time on one machine never remove each other's.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-interventions-cons-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("interventions-cons");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   korvel::bench::ferme::ecrireTroupeau();
   korvel::bench::ferme::ecrireSanitaire();
   korvel::bench::ferme::ecrireOrdonnances();
   korvel::bench::remettreAgenda();
   korvel::sanitaire::enregistrerFenetres();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"OuvertureConsultation", "LectureBruteOrdonnances", 0, 300},
-                                    {"ChargementConsultation", "LectureBruteOrdonnances", 5.0, 300},
-                                    {"CorrectionSemaineRemanence", "LectureBruteAgendaCons", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
+  const int statut = korvel::bench::executer(argc, argv,
+                                             {{"OuvertureConsultation", "LectureBruteOrdonnances", 0, 300},
+                                              {"ChargementConsultation", "LectureBruteOrdonnances", 5.0, 300},
+                                              {"CorrectionSemaineRemanence", "LectureBruteAgendaCons", 5.0, 300}});
   korvel::ui::dechargerTout();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return statut;
 }

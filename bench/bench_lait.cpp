@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 #include "BoiteMasquee.h"
 #include "Chemins.h"
@@ -20,9 +18,8 @@
 #include "Lait.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -118,29 +115,16 @@ BENCHMARK(RechercheNumeroPuisPeriode)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that concurrent runs on one machine never remove it.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-lait-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("lait");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2019"));
-  korvel::partage::DateDuJour = "15/02/2019";
+  korvel::bench::fixerJour("15/02/2019");
   korvel::bench::listes = korvel::bench::lait::ecrireFermeLait();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"RemplissageLait", "LectureBruteLait", 5.0, 300},
-                                    {"TriDateControle", "LectureBruteLait", 5.0, 300},
-                                    {"RechercheNumeroPuisPeriode", "LectureBruteLait", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"RemplissageLait", "LectureBruteLait", 5.0, 300},
+                                  {"TriDateControle", "LectureBruteLait", 5.0, 300},
+                                  {"RechercheNumeroPuisPeriode", "LectureBruteLait", 5.0, 300}});
 }

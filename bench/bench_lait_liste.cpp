@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 #include "BoiteMasquee.h"
 #include "Chemins.h"
@@ -20,9 +18,8 @@
 #include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -110,13 +107,9 @@ BENCHMARK(TriDateControleLactation)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that concurrent runs on one machine never remove it.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-lactation-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("lactation");
   if (!korvel::preparerDonnees()) return 2;
   {
     auto service = std::make_unique<korvel::ui::ReponsesScriptees>();
@@ -126,15 +119,8 @@ int main(int argc, char** argv) {
   // The list takes today's date when it loads: the farm is written as of today.
   korvel::bench::listees = korvel::bench::lactation::ecrireFermeLactation(korvel::dateDuJourSysteme());
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"ConstructionListeLactation", "LectureBruteLactation", 5.0, 300},
-                                    {"RechercheDateControle", "LectureBruteLactation", 5.0, 300},
-                                    {"TriDateControleLactation", "LectureBruteLactation", 5.0, 300}});
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"ConstructionListeLactation", "LectureBruteLactation", 5.0, 300},
+                                  {"RechercheDateControle", "LectureBruteLactation", 5.0, 300},
+                                  {"TriDateControleLactation", "LectureBruteLactation", 5.0, 300}});
 }

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "Chemins.h"
 #include "Dates.h"
@@ -26,6 +25,7 @@
 #include "LaitSaisie.h"
 #include "ModuleLait.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "AnnuaireFenetres.h"
 #include "ReglesSaisieLait.h"
@@ -175,17 +175,12 @@ BENCHMARK(FicheLactationDixControles)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that concurrent runs on one machine never remove it.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-lait-saisie-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("lait-saisie");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2019"));
-  korvel::partage::DateDuJour = "15/02/2019";
+  korvel::bench::fixerJour("15/02/2019");
   namespace b = korvel::bench;
   b::ferme::ecrireTroupeau();
   b::lait::ecrireFermeLait(korvel::kNumeroMax - b::lait::kBrebis - 10);
@@ -197,17 +192,10 @@ int main(int argc, char** argv) {
   korvel::lait::enregistrerFenetres();
   korvel::ui::enregistrerFenetre(korvel::lait::kListeTroupeau, [] { return new b::ListeTroupeauBanc; });
 
-  benchmark::Initialize(&argc, argv);
-  b::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"PlanControleGroupe400", "LectureBruteSaisie", 5.0, 300},
-                                    {"ControleGroupe400", "LectureBruteSaisie", 0, 300},
-                                    {"FicheLactationDixControles", "LectureBruteLactations", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  const int statut = korvel::bench::executer(argc, argv,
+                                             {{"PlanControleGroupe400", "LectureBruteSaisie", 5.0, 300},
+                                              {"ControleGroupe400", "LectureBruteSaisie", 0, 300},
+                                              {"FicheLactationDixControles", "LectureBruteLactations", 5.0, 300}});
   korvel::ui::dechargerTout();
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return statut;
 }

@@ -10,10 +10,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "Dates.h"
 #include "FermeComplete.h"
@@ -25,11 +22,10 @@
 #include "MouvementsTroupeau.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "AnnuaireFenetres.h"
 #include "Selection.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -176,37 +172,25 @@ BENCHMARK(TriNaissanceTroupeau)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that runs at the same time on one machine never remove each other's.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-listes-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("listes");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   korvel::bench::ferme::ecrireTroupeau();
   korvel::bench::ferme::ecrireLots();
   korvel::bench::ferme::ecrireLieux();
   korvel::mouvements::enregistrerFenetres();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"ChargementVolet", "LectureBruteAnimaux", 5.0, 300},
-                                    {"RechercheRace", "LectureBruteAnimaux", 5.0, 300},
-                                    {"TriDateEntree", "LectureBruteAnimaux", 5.0, 300},
-                                    {"ChargementTroupeau", "LectureBruteAnimaux", 5.0, 300},
-                                    {"DoubleClicTroupeau", "LectureBruteAnimaux", 5.0, 300},
-                                    {"RechercheRaceTroupeau", "LectureBruteAnimaux", 5.0, 300},
-                                    {"TriNaissanceTroupeau", "LectureBruteAnimaux", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  const int statut = korvel::bench::executer(argc, argv,
+                                             {{"ChargementVolet", "LectureBruteAnimaux", 5.0, 300},
+                                              {"RechercheRace", "LectureBruteAnimaux", 5.0, 300},
+                                              {"TriDateEntree", "LectureBruteAnimaux", 5.0, 300},
+                                              {"ChargementTroupeau", "LectureBruteAnimaux", 5.0, 300},
+                                              {"DoubleClicTroupeau", "LectureBruteAnimaux", 5.0, 300},
+                                              {"RechercheRaceTroupeau", "LectureBruteAnimaux", 5.0, 300},
+                                              {"TriNaissanceTroupeau", "LectureBruteAnimaux", 5.0, 300}});
   korvel::ui::dechargerTout();
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return statut;
 }

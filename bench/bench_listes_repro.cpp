@@ -9,9 +9,7 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "BoiteMasquee.h"
 #include "FermeRepro.h"
@@ -19,11 +17,10 @@
 #include "Initialisation.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "ReproListeTroupeau.h"
 #include "ReproSevrage.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -147,31 +144,19 @@ BENCHMARK(TriSevrage)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that runs on one machine never share it.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-listes-repro-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("listes-repro");
   if (!korvel::preparerDonnees()) return 2;
   korvel::bench::repro::ecrireFermeRepro();
   // The animals that have left are listed too: every ewe, every animal.
   korvel::partage::FiltreTroupeau = {0, 1};
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"ChargementListeFemelles", "LectureBruteFemelles", 5.0, 300},
-                                    {"ChargementAgnelagesPrevus", "LectureBruteFemelles", 5.0, 300},
-                                    {"RechercheDernierEvenement", "LectureBruteFemelles", 5.0, 300},
-                                    {"TriDernierEvenement", "LectureBruteFemelles", 5.0, 300},
-                                    {"ChargementSevrage", "LectureBruteAgneaux", 5.0, 300},
-                                    {"TriSevrage", "LectureBruteAgneaux", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"ChargementListeFemelles", "LectureBruteFemelles", 5.0, 300},
+                                  {"ChargementAgnelagesPrevus", "LectureBruteFemelles", 5.0, 300},
+                                  {"RechercheDernierEvenement", "LectureBruteFemelles", 5.0, 300},
+                                  {"TriDernierEvenement", "LectureBruteFemelles", 5.0, 300},
+                                  {"ChargementSevrage", "LectureBruteAgneaux", 5.0, 300},
+                                  {"TriSevrage", "LectureBruteAgneaux", 5.0, 300}});
 }

@@ -11,19 +11,15 @@
 #include <QLineEdit>
 #include <QListView>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "Dates.h"
 #include "FermeComplete.h"
 #include "Initialisation.h"
 #include "Partage.h"
 #include "PropAnimLots.h"
+#include "Programme.h"
 #include "Rapport.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -93,29 +89,16 @@ BENCHMARK(EnregistrementLotModifie)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own: two runs on one machine never remove each other's.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-lots-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("lots");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   korvel::bench::ferme::ecrireLots();
   korvel::bench::ferme::ecrireLieux();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"ChargementEditeurLots", "LectureBruteLotsEditeur", 5.0, 300},
-                                    {"EnregistrementLotModifie", "LectureBruteLotsEditeur", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"ChargementEditeurLots", "LectureBruteLotsEditeur", 5.0, 300},
+                                  {"EnregistrementLotModifie", "LectureBruteLotsEditeur", 5.0, 300}});
 }

@@ -3,13 +3,10 @@
 // written with the store; then the activation of Sanitaire_Prescriptions, which reads the five
 // reference lists, the catalogue and the contacts again and fills its seven lists, against the raw
 // read of PropMedic.fic and PropSanit.fic.
-#include <unistd.h>
-
 #include <QApplication>
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Compteur.h"
@@ -20,12 +17,11 @@
 #include "FichierEnregistrements.h"
 #include "Initialisation.h"
 #include "ModuleSanitaire.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "AnnuaireFenetres.h"
 #include "ReglesOrdonnance.h"
 #include "Sanitaire.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -142,26 +138,16 @@ BENCHMARK(ActivationOrdonnance)->Unit(benchmark::kMillisecond)->Repetitions(kRep
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own: two runs on one machine never remove each other's.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-ordonnances-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("ordonnances");
   if (!korvel::preparerDonnees()) return 2;
   korvel::bench::ecrireCatalogueEtContacts();
   korvel::sanitaire::enregistrerFenetres();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"LecturesOrdonnance", "LectureBruteOrdonnance", 5.0, 300},
-                                    {"ActivationOrdonnance", "LectureBruteOrdonnance", 5.0, 300}});
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
+  const int statut = korvel::bench::executer(argc, argv,
+                                             {{"LecturesOrdonnance", "LectureBruteOrdonnance", 5.0, 300},
+                                              {"ActivationOrdonnance", "LectureBruteOrdonnance", 5.0, 300}});
   korvel::ui::dechargerTout();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return statut;
 }

@@ -9,10 +9,7 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "Compteur.h"
 #include "Dates.h"
@@ -21,10 +18,9 @@
 #include "Initialisation.h"
 #include "Modules.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "AnnuaireFenetres.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -76,17 +72,12 @@ BENCHMARK(OuverturePropAnimApresEnregistrement)->Unit(benchmark::kMillisecond)->
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own: two runs on one machine never remove each other's.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-prop-anim-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("prop-anim");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   korvel::bench::reproducteurs::ecrireRegistre(korvel::compteurs::ReproFem, 'F');
   korvel::bench::reproducteurs::ecrireRegistre(korvel::compteurs::ReproMales, 'M');
   korvel::bench::ferme::ecrireLots();
@@ -95,7 +86,5 @@ int main(int argc, char** argv) {
   const int statut = korvel::bench::executer(argc, argv, {{"OuverturePropAnim", "LectureBrutePropAnim", 0, 100},
                                                             {"OuverturePropAnimApresEnregistrement", "LectureBrutePropAnim", 0, 100}});
   korvel::ui::dechargerTout();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
   return statut;
 }

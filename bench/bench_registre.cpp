@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <filesystem>
 
 #include "Chemins.h"
 #include "Affichage.h"
@@ -15,9 +14,8 @@
 #include "Identification.h"
 #include "Initialisation.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -120,16 +118,12 @@ BENCHMARK(RechercheNumeroNational)->Unit(benchmark::kMillisecond)->Repetitions(k
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-registre-" + std::to_string(::getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("registre");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   korvel::bench::ferme::ecrireTroupeau();
 
   using korvel::bench::Comparaison;
@@ -138,7 +132,5 @@ int main(int argc, char** argv) {
       {Comparaison{"RechargeRegistre", "LectureBruteRegistre", korvel::bench::kRatioMax, 200},
        Comparaison{"TriDateEntree", "LectureBruteRegistre", korvel::bench::kRatioMax, 200},
        Comparaison{"RechercheNumeroNational", "LectureBruteIdentites", korvel::bench::kRatioMax, 200}});
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
   return statut;
 }

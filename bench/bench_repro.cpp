@@ -7,9 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "BoiteMasquee.h"
 #include "Dates.h"
@@ -19,13 +17,12 @@
 #include "Initialisation.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "ReglesRepro.h"
 #include "Repro.h"
 #include "GrilleFemelles.h"
 #include "Selection.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -236,32 +233,19 @@ BENCHMARK(SuppressionAgnelage)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that runs on one machine never share it.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-repro-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("repro");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("31/12/2019"));
-  korvel::partage::DateDuJour = "31/12/2019";
+  korvel::bench::fixerJour("31/12/2019");
   korvel::bench::repro::ecrireFermeRepro();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"RechargeRepro", "LectureBruteEvenements", 5.0, 300},
-                                    {"TriAgnelage", "LectureBruteEvenements", 5.0, 300},
-                                    {"RechercheNumero", "LectureBruteEvenements", 5.0, 300},
-                                    {"RechercheFemelles", "LectureBruteEvenements", 5.0, 300},
-                                    {"TriFemelles", "LectureBruteEvenements", 5.0, 300},
-                                    {"SuppressionAgnelage", "LectureBruteSuppression", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"RechargeRepro", "LectureBruteEvenements", 5.0, 300},
+                                  {"TriAgnelage", "LectureBruteEvenements", 5.0, 300},
+                                  {"RechercheNumero", "LectureBruteEvenements", 5.0, 300},
+                                  {"RechercheFemelles", "LectureBruteEvenements", 5.0, 300},
+                                  {"TriFemelles", "LectureBruteEvenements", 5.0, 300},
+                                  {"SuppressionAgnelage", "LectureBruteSuppression", 5.0, 300}});
 }

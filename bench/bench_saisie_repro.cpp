@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "Compteur.h"
 #include "Dates.h"
@@ -20,6 +19,7 @@
 #include "Grille.h"
 #include "Initialisation.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "ListeDesBeliers.h"
 
@@ -117,30 +117,17 @@ BENCHMARK(ListeBeliers)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that runs on one machine never share it.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-saisie-repro-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("saisie-repro");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("01/03/2020"));
-  korvel::partage::DateDuJour = "01/03/2020";
+  korvel::bench::fixerJour("01/03/2020");
   korvel::bench::repro::ecrireFermeRepro();
   korvel::bench::repro::ecrireBeliers();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"SaillieUneBrebis", "LectureBruteSaillie", 5.0, 300},
-                                    {"SaillieCentBrebis", "LectureBruteSaillie", 5.0, 300},
-                                    {"ListeBeliers", "LectureBruteBeliers", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"SaillieUneBrebis", "LectureBruteSaillie", 5.0, 300},
+                                  {"SaillieCentBrebis", "LectureBruteSaillie", 5.0, 300},
+                                  {"ListeBeliers", "LectureBruteBeliers", 5.0, 300}});
 }

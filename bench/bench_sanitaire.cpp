@@ -15,10 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "BoiteMasquee.h"
 #include "CarnetSanitaire.h"
@@ -32,14 +29,13 @@
 #include "Initialisation.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 #include "ReglesSanitaire.h"
 #include "Sanitaire.h"
 #include "SanitaireCarnet.h"
 #include "SanitaireListeTroupeau.h"
 #include "TroupeauSanitaire.h"
-
-namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
@@ -287,36 +283,23 @@ BENCHMARK(CarnetToutesInterventions)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  // A folder of its own, so that runs at the same time on one machine never remove each other's.
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-sanitaire-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("sanitaire");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   korvel::bench::ferme::ecrireTroupeau();
   korvel::bench::ferme::ecrireSanitaire();
   korvel::bench::ferme::ecrireOrdonnances();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"RechargeSanitaire", "LectureBruteSanitaire", 5.0, 300},
-                                    {"RechercheDateInter", "LectureBruteSanitaire", 5.0, 300},
-                                    {"TriDateInter", "LectureBruteSanitaire", 5.0, 300},
-                                    {"EffacementIntervention", "LectureBruteAgenda", 5.0, 300},
-                                    {"RemplissageListeTroupeau", "LectureBruteListe", 5.0, 300},
-                                    {"RechercheListeObjet", "LectureBruteListe", 5.0, 300},
-                                    {"TriListeDernInter", "LectureBruteListe", 5.0, 300},
-                                    {"CarnetToutesInterventions", "LectureBruteCarnet", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return korvel::bench::executer(argc, argv,
+                                 {{"RechargeSanitaire", "LectureBruteSanitaire", 5.0, 300},
+                                  {"RechercheDateInter", "LectureBruteSanitaire", 5.0, 300},
+                                  {"TriDateInter", "LectureBruteSanitaire", 5.0, 300},
+                                  {"EffacementIntervention", "LectureBruteAgenda", 5.0, 300},
+                                  {"RemplissageListeTroupeau", "LectureBruteListe", 5.0, 300},
+                                  {"RechercheListeObjet", "LectureBruteListe", 5.0, 300},
+                                  {"TriListeDernInter", "LectureBruteListe", 5.0, 300},
+                                  {"CarnetToutesInterventions", "LectureBruteCarnet", 5.0, 300}});
 }

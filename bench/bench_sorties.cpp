@@ -11,14 +11,13 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "Chemins.h"
 #include "Dates.h"
 #include "FermeComplete.h"
 #include "IdentSorties.h"
 #include "Initialisation.h"
 #include "Partage.h"
+#include "Programme.h"
 #include "Rapport.h"
 
 namespace fs = std::filesystem;
@@ -94,16 +93,12 @@ BENCHMARK(EnregistrementSortie)->Unit(benchmark::kMillisecond)->Repetitions(kRep
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  korvel::bench::plateformeParDefaut();
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-sorties-" + std::to_string(getpid()));
-  fs::remove_all(dossier);
-  fs::create_directories(dossier);
-  fs::current_path(dossier);
+  const korvel::bench::DossierDuBanc dossier("sorties");
   if (!korvel::preparerDonnees()) return 2;
   // The farm is written as of that day, the day the windows open on.
-  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
-  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::fixerJour("15/02/2010");
   namespace ferme = korvel::bench::ferme;
   ferme::ecrireTroupeau();
   ferme::ecrireLots();
@@ -112,11 +107,8 @@ int main(int argc, char** argv) {
   ferme::ecrireJournalPortees(korvel::bench::kAnimal);
 
   using korvel::bench::Comparaison;
-  const int statut = korvel::bench::executer(
-      argc, argv,
-      {Comparaison{"ChargementSortie", "LectureBruteSortie", 5, 300},
-       Comparaison{"EnregistrementSortie", "LectureBruteJournal", 5, 300}});
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(dossier);
+  const int statut = korvel::bench::executer(argc, argv,
+                                             {Comparaison{"ChargementSortie", "LectureBruteSortie", 5, 300},
+                                              Comparaison{"EnregistrementSortie", "LectureBruteJournal", 5, 300}});
   return statut;
 }
