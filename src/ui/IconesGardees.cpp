@@ -18,6 +18,7 @@ class StyleIconesGardees final : public QProxyStyle {
     if (option || (icone != SP_ArrowLeft && icone != SP_ArrowRight))
       return QProxyStyle::standardIcon(icone, option, widget);
     QIcon& gardee = icone == SP_ArrowLeft ? gauche_ : droite_;
+    if (gardee.isNull()) gardee = flecheDeQt(icone);
     if (gardee.isNull()) gardee = QProxyStyle::standardIcon(icone, option, widget);
     return gardee;
   }
@@ -27,6 +28,16 @@ class StyleIconesGardees final : public QProxyStyle {
 };
 
 }  // namespace
+
+QIcon flecheDeQt(QStyle::StandardPixmap fleche) {
+  QIcon icone;
+  if (fleche != QStyle::SP_ArrowLeft && fleche != QStyle::SP_ArrowRight) return icone;
+  const QString cote = fleche == QStyle::SP_ArrowLeft ? QStringLiteral("left") : QStringLiteral("right");
+  for (const int taille : {16, 32, 128})
+    icone.addFile(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(cote).arg(taille),
+                  QSize(taille, taille));
+  return icone;
+}
 
 void installerIconesGardees(QApplication&) {
   if (dynamic_cast<StyleIconesGardees*>(QApplication::style())) return;

@@ -1,18 +1,25 @@
 // The pop-up calendar frame: its calendar buttons, a chosen date, "Date du Jour" and "X".
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QToolButton>
 #include <memory>
+#include <vector>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Champs.h"
 #include "Essai.h"
 #include "EssaiBoites.h"
+#include "IconesGardees.h"
 #include "Partage.h"
 
 namespace korvel {
@@ -42,6 +49,27 @@ class FenetreCalendrier : public QWidget {
 
 using Calendrier = test::EssaiFenetres;
 
+// The icon theme named `nom`, searched for in `dossier` (else where it is searched already), for the
+// length of a test.
+class ThemeIcones {
+ public:
+  explicit ThemeIcones(const QString& nom, const QString& dossier = {})
+      : nom_(QIcon::themeName()), chemins_(QIcon::themeSearchPaths()) {
+    if (!dossier.isEmpty()) QIcon::setThemeSearchPaths({dossier});
+    QIcon::setThemeName(nom);
+  }
+  ~ThemeIcones() {
+    QIcon::setThemeSearchPaths(chemins_);
+    QIcon::setThemeName(nom_);
+  }
+  ThemeIcones(const ThemeIcones&) = delete;
+  ThemeIcones& operator=(const ThemeIcones&) = delete;
+
+ private:
+  QString nom_;
+  QStringList chemins_;
+};
+
 TEST_F(Calendrier, TheFrameHoldsItsControlsUnderTheirNamesAndStartsHidden) {
   FenetreCalendrier f;
   EXPECT_EQ(test::controle(&f, "FrameCalendrier"), f.cadre);
@@ -67,11 +95,13 @@ TEST_F(Calendrier, EveryCalendarShowsTheStylesArrowsMadeOnce) {
     EXPECT_FALSE(x->icon().isNull()) << nom;
     EXPECT_EQ(x->icon().cacheKey(), y->icon().cacheKey()) << nom << ": the second calendar made its arrow again";
   }
-  // The arrows kept are those the style draws, at every size and in both directions of the layout.
+  // The arrows kept are those the style draws where no icon theme holds arrows, at every size and
+  // in both directions of the layout.
   auto* style = dynamic_cast<QProxyStyle*>(QApplication::style());
   ASSERT_NE(style, nullptr);
   const std::unique_ptr<QStyle> base(QStyleFactory::create(style->baseStyle()->name()));
   ASSERT_NE(base, nullptr);
+  const ThemeIcones theme("sans-theme-d-icones");
   const Qt::LayoutDirection sens = QGuiApplication::layoutDirection();
   for (const Qt::LayoutDirection d : {Qt::LeftToRight, Qt::RightToLeft}) {
     QGuiApplication::setLayoutDirection(d);
@@ -81,6 +111,58 @@ TEST_F(Calendrier, EveryCalendarShowsTheStylesArrowsMadeOnce) {
             << "direction " << d << ", icon " << icone << ", " << taille << " px";
   }
   QGuiApplication::setLayoutDirection(sens);
+}
+
+// A new style of the kind the application's proxy draws with.
+std::unique_ptr<QStyle> styleDeBase() {
+  auto* proxy = dynamic_cast<QProxyStyle*>(QApplication::style());
+  return std::unique_ptr<QStyle>(
+      QStyleFactory::create(proxy ? proxy->baseStyle()->name() : QApplication::style()->name()));
+}
+
+TEST_F(Calendrier, TheArrowsAreQtsOwnWhateverIconThemeTheDesktopNames) {
+  // Qt's arrows, as the style draws them where no icon theme holds arrows.
+  std::vector<QImage> propres;
+  {
+    const ThemeIcones aucun("sans-theme-d-icones");
+    const std::unique_ptr<QStyle> base = styleDeBase();
+    ASSERT_NE(base, nullptr);
+    for (const QStyle::StandardPixmap icone : {QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight})
+      for (const int taille : {16, 32, 128}) propres.push_back(base->standardIcon(icone).pixmap(taille).toImage());
+  }
+  // A theme of the desktop's that holds both arrows, red.
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  ASSERT_TRUE(QDir(dossier.path()).mkpath("rouge/16x16/actions"));
+  {
+    QFile index(dossier.filePath("rouge/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Rouge\nDirectories=16x16/actions\n\n"
+                "[16x16/actions]\nSize=16\nContext=Actions\nType=Fixed\n");
+  }
+  QImage rouge(16, 16, QImage::Format_ARGB32);
+  rouge.fill(Qt::red);
+  for (const char* nom : {"go-previous", "go-next"})
+    ASSERT_TRUE(rouge.save(dossier.filePath(QString("rouge/16x16/actions/%1.png").arg(nom))));
+  const ThemeIcones theme("rouge", dossier.path());
+  const std::unique_ptr<QStyle> base = styleDeBase();
+  ASSERT_NE(base, nullptr);
+  ASSERT_EQ(base->standardIcon(QStyle::SP_ArrowLeft).pixmap(16).toImage().pixel(8, 8), QColor(Qt::red).rgb())
+      << "the style takes its arrows from the theme";
+  std::size_t i = 0;
+  for (const QStyle::StandardPixmap icone : {QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight})
+    for (const int taille : {16, 32, 128}) {
+      EXPECT_EQ(ui::flecheDeQt(icone).pixmap(taille).toImage(), propres[i]) << "icon " << icone << ", " << taille << " px";
+      EXPECT_EQ(QApplication::style()->standardIcon(icone).pixmap(taille).toImage(), propres[i])
+          << "icon " << icone << ", " << taille << " px";
+      ++i;
+    }
+  EXPECT_TRUE(ui::flecheDeQt(QStyle::SP_ArrowUp).isNull());
+  // A new calendar's month buttons show them.
+  FenetreCalendrier f;
+  auto* precedent = f.cadre->findChild<QToolButton*>("qt_calendar_prevmonth");
+  ASSERT_NE(precedent, nullptr);
+  EXPECT_EQ(precedent->icon().pixmap(16).toImage(), propres[0]);
 }
 
 TEST_F(Calendrier, ACalendarButtonNamesItsBoxAndShowsTheFrame) {
