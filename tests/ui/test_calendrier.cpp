@@ -70,6 +70,13 @@ class ThemeIcones {
   QStringList chemins_;
 };
 
+// A new style of the kind the application's proxy draws with.
+std::unique_ptr<QStyle> styleDeBase() {
+  auto* proxy = dynamic_cast<QProxyStyle*>(QApplication::style());
+  return std::unique_ptr<QStyle>(
+      QStyleFactory::create(proxy ? proxy->baseStyle()->name() : QApplication::style()->name()));
+}
+
 TEST_F(Calendrier, TheFrameHoldsItsControlsUnderTheirNamesAndStartsHidden) {
   FenetreCalendrier f;
   EXPECT_EQ(test::controle(&f, "FrameCalendrier"), f.cadre);
@@ -99,7 +106,7 @@ TEST_F(Calendrier, EveryCalendarShowsTheStylesArrowsMadeOnce) {
   // in both directions of the layout.
   auto* style = dynamic_cast<QProxyStyle*>(QApplication::style());
   ASSERT_NE(style, nullptr);
-  const std::unique_ptr<QStyle> base(QStyleFactory::create(style->baseStyle()->name()));
+  const std::unique_ptr<QStyle> base = styleDeBase();
   ASSERT_NE(base, nullptr);
   const ThemeIcones theme("sans-theme-d-icones");
   const Qt::LayoutDirection sens = QGuiApplication::layoutDirection();
@@ -111,13 +118,6 @@ TEST_F(Calendrier, EveryCalendarShowsTheStylesArrowsMadeOnce) {
             << "direction " << d << ", icon " << icone << ", " << taille << " px";
   }
   QGuiApplication::setLayoutDirection(sens);
-}
-
-// A new style of the kind the application's proxy draws with.
-std::unique_ptr<QStyle> styleDeBase() {
-  auto* proxy = dynamic_cast<QProxyStyle*>(QApplication::style());
-  return std::unique_ptr<QStyle>(
-      QStyleFactory::create(proxy ? proxy->baseStyle()->name() : QApplication::style()->name()));
 }
 
 TEST_F(Calendrier, TheArrowsAreQtsOwnWhateverIconThemeTheDesktopNames) {
