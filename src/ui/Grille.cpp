@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +55,12 @@ Grille::Grille(QWidget* parent) : QTableView(parent) {
   h->setMinimumSectionSize(1);
   h->setDefaultSectionSize(kLargeurColonneDefaut / kTwipsParPixel);
   h->setSectionResizeMode(QHeaderView::Interactive);
+  // The titles' repaints as the window comes to the front (eventFilter).
+  h->viewport()->installEventFilter(this);
+  // The scroll bars are shown and hidden by updateGeometries, as soon as their ranges change, rather
+  // than by the call the view posts for later on each change of a range.
+  for (QScrollBar* b : {horizontalScrollBar(), verticalScrollBar()})
+    disconnect(b, SIGNAL(rangeChanged(int,int)), this, SLOT(_q_showOrHideScrollBars()));
 
   connect(&modele_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { reglageLargeur_ = true; });
   // Rows added or removed change what a hidden column's texts would be measured on later: they are
@@ -444,6 +451,19 @@ bool Grille::viewportEvent(QEvent* e) {
   return QTableView::viewportEvent(e);
 }
 
+bool Grille::eventFilter(QObject* objet, QEvent* e) {
+  // The titles too are painted again as the window comes to the front or leaves it: the same rule
+  // as for the cells, on the titles' own palette.
+  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
+      objet == horizontalHeader()->viewport()) {
+    const QHeaderView* h = horizontalHeader();
+    if (h->palette().isEqual(QPalette::Active, QPalette::Inactive) &&
+        h->viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
+      return true;
+  }
+  return QTableView::eventFilter(objet, e);
+}
+
 bool Grille::memesCouleursActifInactif() const {
   return palette().isEqual(QPalette::Active, QPalette::Inactive) &&
          viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive);
@@ -476,6 +496,31 @@ void Grille::focusOutEvent(QFocusEvent* e) {
 void Grille::repeindreFocus() {
   if (const QModelIndex i = currentIndex(); i.isValid()) viewport()->update(visualRect(i));
   update(QRegion(rect()).subtracted(contentsRect()));
+}
+
+// A view given a new size lays out its scroll bars by the ranges they had, then learns their new
+// ranges from the size of its cells' area. Left to the call it posts, the bars would be shown or
+// hidden only after the next paint: a window made to fit its screen would paint its grid twice, the
+// second time a bar narrower or wider, and a grid with both bars would paint them again on every
+// change of a range. The bars are laid out here instead, at once, while a bar shown does not match
+// its range (a few times at most: each layout can only take away the need for the other bar, or
+// give it).
+void Grille::updateGeometries() {
+  QTableView::updateGeometries();
+  if (barresPosees_) return;
+  const auto aJour = [this](const QScrollBar* b, Qt::ScrollBarPolicy regle) {
+    const bool requise =
+        regle == Qt::ScrollBarAlwaysOn || (regle == Qt::ScrollBarAsNeeded && b->minimum() < b->maximum());
+    return requise == b->isVisibleTo(this);
+  };
+  barresPosees_ = true;
+  for (int fois = 0; fois < 3 && !(aJour(horizontalScrollBar(), horizontalScrollBarPolicy()) &&
+                                   aJour(verticalScrollBar(), verticalScrollBarPolicy()));
+       ++fois) {
+    QEvent demande(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &demande);
+  }
+  barresPosees_ = false;
 }
 
 void Grille::paintEvent(QPaintEvent* e) {

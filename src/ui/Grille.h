@@ -441,6 +441,8 @@ class Grille : public QTableView {
   void paintEvent(QPaintEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void updateGeometries() override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void apresReinitialisation();
@@ -464,6 +466,7 @@ class Grille : public QTableView {
   void resoudreTout() const;
 
   ModeleGrille modele_;
+  bool barresPosees_ = false;  // the scroll bars being laid out by updateGeometries
   std::vector<int> largeurs_;  // twips, one per column
   mutable std::vector<int> besoins_;    // pixels the title and the texts need, one per column
   mutable std::vector<char> differes_;  // per column: its texts not yet measured

@@ -648,28 +648,100 @@ TEST(Grille, ItsWindowComingToTheFrontRepaintsTheCellsOnlyWhereTheirColoursChang
   g->setLigne(2);
   test::traiterEvenements();
   PeinturesComptees peintures(g->viewport());
+  PeinturesComptees titres(g->horizontalHeader()->viewport());
   g->viewport()->update();
+  g->horizontalHeader()->viewport()->update();
   test::traiterEvenements();
   ASSERT_GT(peintures.n, 0) << "the viewport's paints are counted";
+  ASSERT_GT(titres.n, 0) << "the titles' paints are counted";
   // The palette gives an active and an inactive window the same colours: the cells, the selection
-  // among them, would be painted again as they are.
+  // among them and the titles would be painted again as they are.
   ASSERT_TRUE(g->palette().isEqual(QPalette::Active, QPalette::Inactive));
   const auto activer = [&](QEvent::Type t) {
-    peintures.n = 0;
+    peintures.n = titres.n = 0;
     QEvent e(t);
     QApplication::sendEvent(g.get(), &e);
     test::traiterEvenements();
-    return peintures.n;
+    return std::pair(peintures.n, titres.n);
   };
-  EXPECT_EQ(activer(QEvent::WindowActivate), 0);
-  EXPECT_EQ(activer(QEvent::WindowDeactivate), 0);
-  // A palette whose inactive selection differs: the cells are painted again in the new colours.
+  EXPECT_EQ(activer(QEvent::WindowActivate), std::pair(0, 0));
+  EXPECT_EQ(activer(QEvent::WindowDeactivate), std::pair(0, 0));
+  // A palette whose inactive selection differs: the cells are painted again in the new colours,
+  // and the titles, which take the view's palette.
   QPalette p = g->palette();
   p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(200, 200, 200));
   g->setPalette(p);
   test::traiterEvenements();
-  EXPECT_GT(activer(QEvent::WindowActivate), 0);
-  EXPECT_GT(activer(QEvent::WindowDeactivate), 0);
+  for (const QEvent::Type t : {QEvent::WindowActivate, QEvent::WindowDeactivate}) {
+    const auto [cellules, enTete] = activer(t);
+    EXPECT_GT(cellules, 0);
+    EXPECT_GT(enTete, 0);
+  }
+}
+
+// The resizes and the paints a widget receives.
+class TaillesComptees : public QObject {
+ public:
+  explicit TaillesComptees(QWidget* w) { w->installEventFilter(this); }
+  int tailles = 0, peintures = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize) ++tailles;
+    if (e->type() == QEvent::Paint) ++peintures;
+    return false;
+  }
+};
+
+TEST(Grille, ItsScrollBarsFollowItsSizeAtOnceNotAfterItsNextPaint) {
+  // Ten columns of 100 pixels: a grid of 700 pixels needs its horizontal bar, one of 1200 does not.
+  auto g = grilleRemplie(10, 200);
+  for (int c = 0; c < 10; ++c) g->setLargeurColonne(c, 1500);
+  test::traiterEvenements();
+  QScrollBar* h = g->horizontalScrollBar();
+  QScrollBar* v = g->verticalScrollBar();
+  ASSERT_TRUE(h->isVisible());
+  ASSERT_TRUE(v->isVisible());
+  const auto espace = [&] { return g->viewport()->geometry(); };
+  const QRect avant = espace();
+
+  // Made wider, as a window manager makes a window fit its screen: the bar goes, and the cells take
+  // its place, before anything is painted.
+  g->resize(1200, 400);
+  EXPECT_FALSE(h->isVisible());
+  EXPECT_TRUE(v->isVisible());
+  const QRect large = espace();
+  EXPECT_GT(large.height(), avant.height());
+  EXPECT_EQ(large.bottom(), g->contentsRect().bottom()) << "no room is left for the bar";
+  // The events that follow change nothing: the cells are not laid out nor painted a second time.
+  TaillesComptees apres(g->viewport());
+  test::traiterEvenements();
+  EXPECT_EQ(apres.tailles, 0);
+  EXPECT_EQ(espace(), large);
+  EXPECT_LE(apres.peintures, 1);
+  EXPECT_FALSE(h->isVisible());
+
+  // Narrower again: the bar comes back at once. Rows taken away (laid out by the view once the
+  // events run): the vertical bar goes, and the cells take its place.
+  g->resize(700, 400);
+  EXPECT_TRUE(h->isVisible());
+  EXPECT_EQ(espace(), avant);
+  g->setLignes(3);
+  test::traiterEvenements();
+  EXPECT_FALSE(v->isVisible());
+  EXPECT_TRUE(h->isVisible());
+  EXPECT_EQ(espace().right(), g->contentsRect().right());
+
+  // A grid filled while hidden shows the bars its rows need when it is shown.
+  g->hide();
+  g->setLignes(200);
+  g->resize(1200, 400);
+  g->show();
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_FALSE(h->isVisible());
+  test::traiterEvenements();
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_FALSE(h->isVisible());
 }
 
 // --- Widths that never cut a title or a text ---------------------------------------------------------
