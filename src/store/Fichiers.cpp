@@ -1,6 +1,7 @@
 #include "Fichiers.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -218,12 +219,66 @@ std::string_view LectureBlocs::lire(std::uint64_t position, std::size_t longueur
   return {tampon_.get(), lu};
 }
 
+namespace {
+
+// A file's bytes seen in place: its pages mapped for reading, let go at the end of the scope.
+class Projection {
+ public:
+  Projection(int fd, std::uint64_t position, std::size_t longueur)
+      : adresse_(::mmap(nullptr, longueur, PROT_READ, MAP_SHARED, fd, static_cast<off_t>(position))),
+        longueur_(longueur) {}
+  ~Projection() {
+    if (adresse_ != MAP_FAILED) ::munmap(adresse_, longueur_);
+  }
+  Projection(const Projection&) = delete;
+  Projection& operator=(const Projection&) = delete;
+  const char* octets() const { return adresse_ == MAP_FAILED ? nullptr : static_cast<const char*>(adresse_); }
+
+ private:
+  void* adresse_;
+  std::size_t longueur_;
+};
+
+// The pieces of the first `fin` bytes of a file handed from its pages in place, a window of about a
+// mebibyte mapped at a time: a register's file is scanned once from end to end, and copying it into
+// a buffer first (as read does) cost as much as the scan of its records. The windows hold whole
+// pieces, so each piece is where the read would have put it. Where it stopped: `fin`, or the start
+// of a window the system would not map.
+std::uint64_t piecesEnPlace(int fd, std::uint64_t fin, std::size_t taillePiece,
+                            void (*recevoir)(void*, const char*, std::size_t), void* contexte) {
+  constexpr std::size_t kFenetre = std::size_t{1} << 20;
+  if (taillePiece == 0) return fin;
+  const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  const std::uint64_t fenetre = taillePiece * std::max<std::size_t>(1, kFenetre / taillePiece);
+  for (std::uint64_t debut = 0; debut < fin; debut += fenetre) {
+    const std::uint64_t bout = std::min(fin, debut + fenetre);
+    const std::uint64_t base = debut - debut % page;
+    const Projection vue(fd, base, static_cast<std::size_t>(bout - base));
+    if (!vue.octets()) return debut;
+    for (std::uint64_t p = debut; p < bout; p += taillePiece)
+      recevoir(contexte, vue.octets() + (p - base), static_cast<std::size_t>(std::min<std::uint64_t>(taillePiece, bout - p)));
+  }
+  return fin;
+}
+
+}  // namespace
+
 bool lireParPieces(std::string_view cheminDonnees, std::size_t taillePiece, std::uint64_t limite,
                    void (*recevoir)(void*, const char*, std::size_t), void* contexte) {
   const int fd = ouvrirEnLecture(cheminDonnees);
   if (fd < 0) return false;
-  std::string tampon(taillePiece, '\0');
+  // A file on the disk is read in place, up to its size now; what could not be mapped (and
+  // anything that is not a plain file) is read into a buffer.
   std::uint64_t total = 0;
+  if (struct stat st {}; ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    const std::uint64_t fin = std::min<std::uint64_t>(limite, static_cast<std::uint64_t>(st.st_size));
+    total = piecesEnPlace(fd, fin, taillePiece, recevoir, contexte);
+    if (total == fin || ::lseek(fd, static_cast<off_t>(total), SEEK_SET) < 0) {
+      ::close(fd);
+      return true;
+    }
+  }
+  std::string tampon(taillePiece, '\0');
   while (total < limite) {
     const std::size_t voulu = static_cast<std::size_t>(std::min<std::uint64_t>(taillePiece, limite - total));
     std::size_t lu = 0;

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Compteur.h"
 #include "DossierTemporaire.h"
@@ -346,6 +348,60 @@ TEST(LectureBlocs, ReadsAsLireBlocDoes) {
   EXPECT_EQ(l.lire(6, 8), "ghij");
   LectureBlocs absent("\\Agendas\\Absent.fic");
   EXPECT_EQ(absent.lire(0, 4), "");
+}
+
+// The pieces lireParPieces hands.
+std::vector<std::string> pieces(std::string_view fichier, std::size_t taillePiece, std::uint64_t limite, bool* ouvert = nullptr) {
+  std::vector<std::string> v;
+  const bool ok = lireParPieces(fichier, taillePiece, limite,
+                                [](void* c, const char* o, std::size_t n) {
+                                  static_cast<std::vector<std::string>*>(c)->emplace_back(o, n);
+                                },
+                                &v);
+  if (ouvert) *ouvert = ok;
+  return v;
+}
+
+// A file of several mebibytes is handed in pieces that start at each multiple of the piece's size,
+// each as long as asked but the last, up to the limit or the end of the file, whatever the size of a
+// piece against the system's pages and against what is read at a time.
+TEST(LectureParPieces, HandsEachPieceWhereAndAsLongAsAReadWould) {
+  DossierTemporaire dossier;
+  std::string contenu(3 * (std::size_t{1} << 20) + 12345, '\0');
+  for (std::size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>((i * 7 + i / 251) % 256);
+  poser(compteurs::Lots.fichier, contenu);
+  const std::uint64_t taille = contenu.size();
+  const std::pair<std::size_t, std::uint64_t> cas[] = {
+      {398 * 160, taille}, {1000, taille},      {4096, taille - 1}, {63680, 2 * taille},
+      {70000, 1500000},    {1 << 20, taille},   {3, 10},            {5000000, taille}, {100, 0}};
+  for (const auto& [piece, limite] : cas) {
+    const std::string attendu = contenu.substr(0, static_cast<std::size_t>(std::min(limite, taille)));
+    const std::vector<std::string> v = pieces(compteurs::Lots.fichier, piece, limite);
+    std::string lu;
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      if (k + 1 < v.size()) EXPECT_EQ(v[k].size(), piece) << piece << " " << limite << " piece " << k;
+      lu += v[k];
+    }
+    EXPECT_EQ(v.size(), (attendu.size() + piece - 1) / piece) << piece << " " << limite;
+    EXPECT_TRUE(lu == attendu) << piece << " " << limite;
+  }
+  EXPECT_TRUE(pieces(compteurs::Lots.fichier, 0, taille).empty());
+  bool ouvert = true;
+  EXPECT_TRUE(pieces("\\Identite\\Absent.fic", 100, 1000, &ouvert).empty());
+  EXPECT_FALSE(ouvert);
+  // An empty file: opened, nothing handed.
+  poser(compteurs::MvtLots.fichier, "");
+  EXPECT_TRUE(pieces(compteurs::MvtLots.fichier, 100, 1000, &ouvert).empty());
+  EXPECT_TRUE(ouvert);
+}
+
+// What is no file on the disk (a device here) is read as before, up to the limit.
+TEST(LectureParPieces, ReadsWhatIsNoPlainFile) {
+  DossierTemporaire dossier;
+  std::error_code ec;
+  std::filesystem::create_symlink("/dev/zero", dossier.racine() / "Zero", ec);
+  ASSERT_FALSE(ec) << ec.message();
+  EXPECT_EQ(pieces("\\Zero", 100, 250), (std::vector<std::string>{std::string(100, '\0'), std::string(100, '\0'), std::string(50, '\0')}));
 }
 
 }  // namespace
