@@ -503,8 +503,8 @@ void Grille::repeindreFocus() {
 // hidden only after the next paint: a window made to fit its screen would paint its grid twice, the
 // second time a bar narrower or wider, and a grid with both bars would paint them again on every
 // change of a range. The bars are laid out here instead, at once, while a bar shown does not match
-// its range (a few times at most: each layout can only take away the need for the other bar, or
-// give it).
+// its range (three times at most: a bar shown or hidden changes the room of the other bar, and so
+// its range, once).
 void Grille::updateGeometries() {
   QTableView::updateGeometries();
   if (barresPosees_) return;
