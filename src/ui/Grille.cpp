@@ -456,18 +456,17 @@ bool Grille::eventFilter(QObject* objet, QEvent* e) {
   // as for the cells, on the titles' own palette.
   if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
       objet == horizontalHeader()->viewport()) {
-    const QHeaderView* h = horizontalHeader();
-    if (h->palette().isEqual(QPalette::Active, QPalette::Inactive) &&
-        h->viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
-      return true;
+    if (memesCouleursActifInactif(*horizontalHeader())) return true;
   }
   return QTableView::eventFilter(objet, e);
 }
 
-bool Grille::memesCouleursActifInactif() const {
-  return palette().isEqual(QPalette::Active, QPalette::Inactive) &&
-         viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive);
+bool Grille::memesCouleursActifInactif(const QAbstractScrollArea& vue) {
+  return vue.palette().isEqual(QPalette::Active, QPalette::Inactive) &&
+         vue.viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive);
 }
+
+bool Grille::memesCouleursActifInactif() const { return memesCouleursActifInactif(*this); }
 
 // A view paints all its cells again, and its header, as it takes the focus and as it loses it: its
 // cells take the colours of the window's active state only while it has the focus. Where the

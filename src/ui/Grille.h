@@ -457,6 +457,8 @@ class Grille : public QTableView {
   // The palette gives the states of the window and of the focus the same colours: the cells look
   // the same whichever state is theirs.
   bool memesCouleursActifInactif() const;
+  // The same for a view and its viewport (the grid's, or its titles').
+  static bool memesCouleursActifInactif(const QAbstractScrollArea& vue);
   // What shows the focus painted again: the current cell and the view's frame.
   void repeindreFocus();
 
