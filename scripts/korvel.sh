@@ -57,6 +57,7 @@ case "$commande" in
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
     bash "$racine/scripts/ecran-reel.sh" "$racine/$build/tests/test_app" --gtest_filter='Lisibilite.No*:Clavier.*:Molette.*:RetourCatalogue.*'
+    bash "$racine/scripts/ecran-reel.sh" "$racine/$build/tests/test_ui" --gtest_filter='Fenetres.AModuleWindow*'
     # The texts of the windows again on a laptop's screen, the full-size farm's among them.
     KORVEL_ECRAN=1366x768 bash "$racine/scripts/ecran-reel.sh" "$racine/$build/tests/test_app" \
       --gtest_filter='Lisibilite.NoText*'

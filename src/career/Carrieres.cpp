@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "AjustementFenetre.h"
 #include "Chemins.h"
 #include "Conversions.h"
 #include "Exploitation.h"
@@ -53,7 +54,7 @@ std::optional<QString> ligneFerme() {
 Carrieres::Carrieres(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(kTitreCarrieres);
   setWindowFlags(Qt::Window);
-  setWindowState(Qt::WindowMaximized);
+  ui::maximiser(this);
 
   auto* barre = menuBar();
   const auto item = [&](const char* nom, const QString& legende, std::function<void()> commande) {

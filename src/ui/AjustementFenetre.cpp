@@ -845,6 +845,14 @@ void placerDansEcran(QWidget* fenetre) {
     fenetre->setGeometry(QRect(place + QPoint(bords.left(), bords.top()), fenetre->size()));
 }
 
+void maximiser(QWidget* fenetre) {
+  if (!fenetre) return;
+  // (Resizing a window drops its maximized state, which is set after.)
+  if (!fenetre->isVisible())
+    if (const QScreen* ecran = fenetre->screen()) fenetre->resize(ecran->availableGeometry().size());
+  fenetre->setWindowState(fenetre->windowState() | Qt::WindowMaximized);
+}
+
 namespace {
 
 double luminanceRelative(const QColor& c) {

@@ -90,6 +90,12 @@ inline constexpr const char* kListeAjusteeALOuverture = "korvelListeAjusteeALOuv
 // half), the area below that bar is the area it is moved into.
 void placerDansEcran(QWidget* fenetre);
 
+// Makes a top-level window open maximized. One not shown yet is first made as large as its screen's
+// available area: the desktop maximizes a window some time after it is shown, and until then the
+// window keeps its own size; should its controls ask for more room than that size in the meantime,
+// Qt would grow it, and a window the program resizes is no longer maximized.
+void maximiser(QWidget* fenetre);
+
 // The part of `zone` (a screen's available area) where a window whose frame is `cadre` may be
 // placed: what lies below the shown menu bar of the window that opened `fenetre` when the frame
 // stands in the bar's width and the bar in the zone's upper half, else the whole zone.

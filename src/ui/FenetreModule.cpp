@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "AjustementFenetre.h"
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Champs.h"
@@ -30,7 +31,7 @@ const char* const kCible = "korvelCible";
 FenetreModule::FenetreModule(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowState(Qt::WindowMaximized);
+  maximiser(this);
 }
 
 QMenu* FenetreModule::ajouterMenuGeneral(const std::vector<ElementMenuGeneral>& elements) {

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QCheckBox>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -608,6 +609,33 @@ TEST_F(Fenetres, AModuleWindowOpensMaximizedWithoutMinimizeOrMaximizeButtons) {
   EXPECT_TRUE(m.windowFlags() & Qt::WindowCloseButtonHint);
   m.show();
   EXPECT_TRUE(m.isMaximized());
+}
+
+// A module window whose controls ask for more room just after it is shown (as its fitting may widen
+// them), before the desktop has maximized it: it stays maximized, as large as its screen's room. On
+// a real display the desktop's answer comes a millisecond or so after the showing, so the controls
+// grow at times spread over the first three milliseconds, a fresh window each time. Run offscreen
+// and on the real X display with its window manager (scripts/korvel.sh test).
+TEST_F(Fenetres, AModuleWindowWhoseControlsGrowAsItIsShownStaysMaximized) {
+  ui::enregistrerFenetre("EssaiModuleQuiGrandit", [] {
+    auto* m = new ModuleEssai;
+    m->setCentralWidget(new QWidget);
+    return m;
+  });
+  for (int quarts = 0; quarts <= 12; ++quarts) {
+    auto* m = qobject_cast<QMainWindow*>(ui::afficher("EssaiModuleQuiGrandit"));
+    ASSERT_NE(m, nullptr);
+    QElapsedTimer attente;
+    attente.start();
+    while (attente.nsecsElapsed() < quarts * 250'000LL) QApplication::processEvents();
+    m->centralWidget()->setMinimumSize(600, 300);
+    test::attendreCadre(m);
+    EXPECT_TRUE(m->isMaximized()) << quarts;
+    EXPECT_EQ(m->frameGeometry().width(), m->screen()->availableGeometry().width()) << quarts;
+    ui::decharger("EssaiModuleQuiGrandit");
+    test::traiterEvenements();
+  }
+  ui::retirerFenetre("EssaiModuleQuiGrandit");
 }
 
 // Names and captions of a menu, sub-menus in brackets.
