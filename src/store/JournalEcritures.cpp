@@ -71,26 +71,40 @@ void JournalEcritures::noter(const Emplacement& e) {
     n.existait = contenu.has_value();
     if (contenu) n.ancien = *contenu;
   } else {
-    n.existait = existe(e.fichier);
+    Fichier& f = fichier(e.fichier);
+    n.existait = f.existe;
     n.position = e.position;
-    n.tailleAvant = tailleFichier(e.fichier);
-    n.ancien = lireBloc(e.fichier, e.position, e.longueur);
+    n.tailleAvant = f.taille;
+    n.ancien = f.lecture->lire(e.position, e.longueur);
   }
   notes_.push_back(std::move(n));
 }
 
 void JournalEcritures::noterFin(std::string_view fichier, std::uint64_t depuis) {
+  Fichier& f = this->fichier(fichier);
   Note n;
   n.fichier = std::string(fichier);
-  n.existait = existe(fichier);
-  n.tailleAvant = tailleFichier(fichier);
+  n.existait = f.existe;
+  n.tailleAvant = f.taille;
   n.position = std::min(depuis, n.tailleAvant);
   for (const Note& d : notes_)
     if (!d.entier && d.fichier == n.fichier && d.position == n.position && d.tailleAvant == n.tailleAvant &&
         d.ancien.size() == n.tailleAvant - n.position)
       return;
-  n.ancien = lireBloc(fichier, n.position, static_cast<std::size_t>(n.tailleAvant - n.position));
+  n.ancien = f.lecture->lire(n.position, static_cast<std::size_t>(n.tailleAvant - n.position));
   notes_.push_back(std::move(n));
+}
+
+JournalEcritures::Fichier& JournalEcritures::fichier(std::string_view nom) {
+  for (Fichier& f : fichiers_)
+    if (f.nom == nom) return f;
+  Fichier f;
+  f.nom = std::string(nom);
+  f.existe = existe(nom);
+  f.taille = tailleFichier(nom);
+  f.lecture = std::make_unique<LectureBlocs>(nom);
+  fichiers_.push_back(std::move(f));
+  return fichiers_.back();
 }
 
 std::string JournalEcritures::octets() const {

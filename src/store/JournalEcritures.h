@@ -15,17 +15,23 @@
 // that is not whole (its end and checksum missing: the cut came while it was being written) is
 // removed alone, as no write of its save had begun.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "EcrituresReprises.h"
+#include "Fichiers.h"
 #include "Resultat.h"
 
 namespace korvel {
 
 class JournalEcritures {
  public:
+  // Every note is taken before the first write of the save: whether a record file exists and its
+  // length are looked at once, at its first note, and its slots are read through the file opened
+  // then (a save of a hundred ewes notes some six hundred slots of a few files).
+
   // What the write at `e` replaces (a slot, or a whole file when its length is 0), noted as it is
   // now. A place already noted is noted once.
   void noter(const Emplacement& e);
@@ -52,7 +58,17 @@ class JournalEcritures {
     std::uint64_t tailleAvant = 0;  // the file's length before
     std::string ancien;             // the bytes there before (the whole file for a whole file)
   };
+  // A record file as its first note found it, open for the reads of its slots.
+  struct Fichier {
+    std::string nom;
+    bool existe = false;
+    std::uint64_t taille = 0;
+    std::unique_ptr<LectureBlocs> lecture;
+  };
+  Fichier& fichier(std::string_view nom);
+
   std::vector<Note> notes_;
+  std::vector<Fichier> fichiers_;
 };
 
 // At start-up, before anything reads the data folder: a journal left behind is played back and
