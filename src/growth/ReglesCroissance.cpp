@@ -12,7 +12,6 @@
 
 #include "ChampsBruts.h"
 #include "Chemins.h"
-#include "Codec.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "EnrSortie.h"
@@ -385,10 +384,7 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
     const char* d = slot + date.position;
     if (date.largeur == 10 && d[0] != ' ' && d[9] != ' ' && octetsSimples(d, 10)) return bornes.contientDate(d);
     // Any other as its text: its stored bytes unless one of them is 0x80 or above.
-    bool haut = false;
-    const std::string_view texte = octetsTexte(slot, date, haut);
-    if (haut) depuisCp1252Dans(texte, dateDecodee);
-    return dansPeriode(haut ? std::string_view(dateDecodee) : texte, p);
+    return dansPeriode(texteDuSlot(slot, date, dateDecodee), p);
   };
   // The tests, the most selective first.
   const auto retenue = [&](const char* slot) {

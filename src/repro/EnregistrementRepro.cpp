@@ -10,13 +10,13 @@
 #include "ActesAgenda.h"
 #include "ChampsBruts.h"
 #include "Chemins.h"
-#include "Codec.h"
 #include "DelaisEtPlans.h"
 #include "EnrGenea.h"
 #include "EnrProposition.h"
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
 #include "Listes.h"
+#include "NumerosTextes.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -97,38 +97,22 @@ class AgendaFemelles {
     bool annulee = false;
   };
 
-  explicit AgendaFemelles(const std::unordered_set<std::string>& femelles) {
+  // `femelles`: the females' trimmed national numbers.
+  explicit AgendaFemelles(const NumerosTextes& femelles) {
     static const Champ<EnrAgenda>&champAnimal = champ<EnrAgenda>("Animal"), &champGenre = champ<EnrAgenda>("Genre"),
                                   &champObjet = champ<EnrAgenda>("Objet");
-    // The animal of each entry from its slot's bytes (trimmed, then in UTF-8 when it is not plain
-    // ASCII, as the record's decoding and a trim give it); the other fields decoded only for the
-    // entries of the save's females.
+    // The animal of each entry read from its slot (trimmed), looked up among the females' numbers
+    // where it lies; the other fields decoded only for the entries of the save's females.
     std::string animal, texte;
     const auto decoder = [&texte](const char* slot, const Champ<EnrAgenda>& c) {
       Disposition<EnrAgenda>::decoderTexte(slot + c.position, c.largeur, texte);
       return rogner(texte);
     };
-    // A save names a few females: an ASCII number is compared with theirs where it lies in the
-    // slot, copied only for an entry of one of them.
-    const bool peu = femelles.size() <= 8;
-    const std::vector<std::string_view> numeros(femelles.begin(), femelles.end());
     FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier))
         .parcourirOctets(nombreLisible(compteurs::Agenda), [&](int n, const char* slot) {
-          bool haut = false;
-          const char* p = slot + champAnimal.position;
-          const std::string_view brut =
-              rognee(std::string_view(p, analyserTexte(p, static_cast<std::size_t>(champAnimal.largeur), haut)));
-          if (!haut && peu) {
-            if (std::find(numeros.begin(), numeros.end(), brut) == numeros.end()) return;
-            animal.assign(brut);
-          } else {
-            if (haut)
-              depuisCp1252Dans(brut, animal);
-            else
-              animal.assign(brut);
-            if (!femelles.count(animal)) return;
-          }
-          entrees_[animal].push_back({n, decoder(slot, champGenre), decoder(slot, champObjet), false});
+          const std::string_view numero = rognee(texteDuSlot(slot, champAnimal, animal));
+          if (femelles.trouver(numero) < 0) return;
+          entrees_[std::string(numero)].push_back({n, decoder(slot, champGenre), decoder(slot, champObjet), false});
         });
   }
 
@@ -486,28 +470,30 @@ Resultat Planificateur::planifier() {
 
   // The females of the rows that name an animal.
   const int dernierAnimal = dernierEnregistrement(compteurs::Identites);
-  std::unordered_set<std::string> numeros;
+  NumerosTextes numeros(s_.femelles.size());  // their trimmed national numbers
   for (const FemelleChoisie& l : s_.femelles) {
     const long n = entierEnTete(l.animal);
     if (n < 1 || n > dernierAnimal) continue;
     if (estSupprime(identite(static_cast<int>(n)).NumNational)) continue;
     femelles_.push_back({&l, static_cast<int>(n), rogner(l.numNational)});
-    numeros.insert(rogner(l.numNational));
+    numeros.numero(femelles_.back().nat);
   }
 
   const int type = s_.type;
   if (type != Gestation) entrees_.emplace(numeros);
   if (type != Gestation && type != Sevrage && type != Agnelage) {
-    // The events of these females that hold an expected lambing.
-    std::string numero;
-    parcourirCompte<EnrRepro>(
-        compteurs::Repro,
-        [&](int n, const EnrRepro& e) {
-          if (estSupprime(e.NumNational) || !datePresente(e.DateTerme)) return;
-          rognerDans(e.NumNational, numero);
-          if (numeros.count(numero)) termes_[numero].push_back(n);
-        },
-        dispositionReduite<EnrRepro>({"NumNational", "DateTerme"}));
+    // The events of these females that hold an expected lambing, their two fields read from the
+    // slots.
+    static const Champ<EnrRepro>&champNumero = champ<EnrRepro>("NumNational"),
+                 &champTerme = champ<EnrRepro>("DateTerme");
+    std::string numero, terme;
+    FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
+        .parcourirOctets(nombreLisible(compteurs::Repro), [&](int n, const char* slot) {
+          const std::string_view nat = texteDuSlot(slot, champNumero, numero);
+          if (estSupprime(nat) || !datePresente(texteDuSlot(slot, champTerme, terme))) return;
+          const std::string_view cle = rognee(nat);
+          if (numeros.trouver(cle) >= 0) termes_[std::string(cle)].push_back(n);
+        });
   }
   const bool sevrageComplet = s_.agneaux.size() == s_.agneauxListes.size();
   if (type == Sevrage && sevrageComplet) {

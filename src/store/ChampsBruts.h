@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "Codec.h"
 #include "Enregistrement.h"
 #include "Octets.h"
 
@@ -27,6 +28,17 @@ template <class T>
 std::string_view octetsTexte(const char* slot, const Champ<T>& c, bool& haut) {
   return std::string_view(slot + c.position,
                           analyserTexte(slot + c.position, static_cast<std::size_t>(c.largeur), haut));
+}
+
+// The text of a text field as the record's decoding gives it: its stored bytes in place
+// (octetsTexte), or, when one of them is 0x80 or above, their text made into `tampon`.
+template <class T>
+std::string_view texteDuSlot(const char* slot, const Champ<T>& c, std::string& tampon) {
+  bool haut = false;
+  const std::string_view t = octetsTexte(slot, c, haut);
+  if (!haut) return t;
+  depuisCp1252Dans(t, tampon);
+  return tampon;
 }
 
 // The stored bytes of a text field (Windows-1252): without the blanks that pad it on the right,

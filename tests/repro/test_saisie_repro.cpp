@@ -443,6 +443,29 @@ TEST_F(SaisieEvenement, AMatingForTwoFemalesWritesTheirEventsAgendaAndCounts) {
   EXPECT_EQ(repro_->grille2()->texte(1, 0), "");
 }
 
+// A national number with a character beyond ASCII (stored in Windows-1252) is found in the agenda
+// and among the events as a plain one is: her superseded entry cancelled, her expected lambing
+// cleared; the entry of a number that only looks like hers stays.
+TEST_F(SaisieEvenement, AFemaleWhoseNumberIsNotPlainAsciiHasHerEntriesAndExpectedLambingFound) {
+  const std::string nat = "FRÉ000000001";
+  const int a = femelle(nat);
+  const int ancien = evenement(a, nat, 2, "01/10/2023", "18/10/2023", "23/02/2024");
+  rdv("18/10/2023", "Repro", 9, "Retour", "FRE000000001");
+  rdv("18/10/2023", "Repro", ancien, "Retour", nat);
+  const std::string avantAgenda = test::octets(std::string(compteurs::Agenda.fichier));
+  const std::string avantAncien = evt(ancien);
+
+  Repro_Saisie* s = saisie({a});
+  ASSERT_TRUE(s);
+  choisirType(s, 3);
+  enregistrer(s);
+  EXPECT_TRUE(messages().journal.empty());
+
+  EXPECT_EQ(evt(ancien), avec<EnrRepro>(avantAncien, "DateTerme", t(kVide, 10)));
+  EXPECT_EQ(agenda(1), avantAgenda.substr(0, kAgenda));
+  EXPECT_EQ(agenda(2), avec<EnrAgenda>(avantAgenda.substr(kAgenda, kAgenda), "Genre", t("@@@", 20)));
+}
+
 TEST_F(SaisieEvenement, EachKindWritesOneEventPerFemaleInGridOrder) {
   struct Cas {
     int k;
