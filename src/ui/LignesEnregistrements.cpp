@@ -75,6 +75,10 @@ inline void prechargerOctets(const char* p, std::size_t n) {
 
 using Reference = ReferenceTexte;
 constexpr std::size_t kReference = 6;  // bytes of a reference in a compact row
+// The room kept past the texts of compact rows and past each row kept whole: a row is made compact
+// with whole blocks of 16 bytes read from its fields and written after the texts (the bytes past a
+// text are left there unread, and the next text is written over them).
+constexpr std::size_t kMargeTextes = 64;
 inline Reference lireReference(const char* p) {
   Reference r;
   std::memcpy(&r.debut, p, 4);
@@ -515,9 +519,9 @@ bool LignesEnregistrements::montreChaqueRangee() const {
 void LignesEnregistrements::reserver(std::size_t lignes) {
   octets_.reserve(lignes * largeurStockee());
   // Room for every text at its field's full width: the pages no text reaches are never touched.
-  if (compacte_ && textesLongs_.size() < lignes * compacte_->octetsTextes) {
+  if (compacte_ && textesLongs_.size() < lignes * compacte_->octetsTextes + kMargeTextes) {
     std::vector<char, SansInitialisation<char>> plus;
-    plus.resize(lignes * compacte_->octetsTextes);
+    plus.resize(lignes * compacte_->octetsTextes + kMargeTextes);
     if (finTextes_ > 0) std::memcpy(plus.data(), textesLongs_.data(), finTextes_);
     textesLongs_.swap(plus);
   }
@@ -566,7 +570,7 @@ void LignesEnregistrements::preparerForme() {
   }
   plage(static_cast<std::size_t>(o));
   f->largeur = f->references + f->textes.size() * kReference;
-  for (auto& p : pleines_) p.assign(static_cast<std::size_t>(o), 0);
+  for (auto& p : pleines_) p.assign(static_cast<std::size_t>(o) + kMargeTextes, 0);
   images_.octets.assign(kImages * static_cast<std::size_t>(o), ' ');
   images_.tenus.assign(kImages * f->textes.size(), Reference{});
   images_.suivante = 0;
@@ -575,10 +579,10 @@ void LignesEnregistrements::preparerForme() {
 
 void LignesEnregistrements::compacter(int rangee) {
   const FormeCompacte& f = *compacte_;
-  if (finTextes_ + f.octetsTextes > textesLongs_.size()) {
+  if (finTextes_ + f.octetsTextes + kMargeTextes > textesLongs_.size()) {
     // More room, the texts so far copied (the room beyond them never touched).
     std::vector<char, SansInitialisation<char>> plus;
-    plus.resize(std::max(2 * textesLongs_.size(), finTextes_ + f.octetsTextes));
+    plus.resize(std::max(2 * textesLongs_.size(), finTextes_ + f.octetsTextes + kMargeTextes));
     if (finTextes_ > 0) std::memcpy(plus.data(), textesLongs_.data(), finTextes_);
     textesLongs_.swap(plus);
   }
@@ -599,20 +603,41 @@ void LignesEnregistrements::compacter(int rangee) {
   for (const DescriptionLignes::TexteLong *t = f.textes.data(), *fin = t + f.textes.size(); t != fin;
        ++t, reference += kReference) {
     const char* champ = p + t->position;
-    Reference r;
-    r.longueur = static_cast<std::uint16_t>(mesure::finTexte(champ, static_cast<std::size_t>(t->largeur)));
-    if (r.longueur > 0) {
-      const Reference a = avant ? lireReference(avant) : Reference{};
-      if (a.longueur == r.longueur &&
-          (r.longueur <= 64 ? mesure::memesOctetsCourts(textes + a.debut, champ, r.longueur)
-                            : std::memcmp(textes + a.debut, champ, r.longueur) == 0)) {
-        r.debut = a.debut;
-      } else {
-        r.debut = static_cast<std::uint32_t>(finTextes);
-        copierCourt(textes + finTextes, champ, r.longueur);
-        finTextes += r.longueur;
-      }
+    const auto largeur = static_cast<std::size_t>(t->largeur);
+    // A field of up to 64 bytes looked at whole, in steps set by its width alone (the same on every
+    // row), rather than from its end up to its text.
+    const std::size_t n = largeur <= 64 ? mesure::entreBlancs(champ, largeur).fin : mesure::finTexte(champ, largeur);
+    const Reference a = avant ? lireReference(avant) : Reference{};
+    // The text written after the texts kept, then kept there unless the row before holds it in the
+    // same field: whole blocks, without a choice by its length for most texts (at most 32 bytes).
+    char* const ici = textes + finTextes;
+    bool memes;
+#if defined(__SSE2__)
+    const __m128i t0 = mesure::bloc16(champ), t1 = mesure::bloc16(champ + 16);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ici), t0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ici + 16), t1);
+    if (__builtin_expect(n <= 32, 1)) {
+      // The bytes of the two texts that differ, among the first n.
+      const char* la = textes + a.debut;
+      const unsigned egaux =
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(t0, mesure::bloc16(la)))) |
+          (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(t1, mesure::bloc16(la + 16)))) << 16);
+      const unsigned premiers = n == 32 ? ~0u : (1u << n) - 1u;
+      memes = (~egaux & premiers) == 0;
+    } else {
+      for (std::size_t k = 32; k < n; k += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ici + k), mesure::bloc16(champ + k));
+      memes = a.longueur == n && std::memcmp(textes + a.debut, champ, n) == 0;
     }
+#else
+    std::memcpy(ici, champ, n);
+    memes = a.longueur == n && (n == 0 || std::memcmp(textes + a.debut, champ, n) == 0);
+#endif
+    memes = memes && a.longueur == n;
+    Reference r;
+    r.longueur = static_cast<std::uint16_t>(n);
+    r.debut = n == 0 ? 0u : memes ? a.debut : static_cast<std::uint32_t>(finTextes);
+    finTextes += memes ? 0 : n;
     ecrireReference(reference, r);
     if (avant) avant += kReference;
   }

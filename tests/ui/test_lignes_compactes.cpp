@@ -173,6 +173,52 @@ TEST(LignesCompactes, FieldsOfEveryShapeReadBackAsTheyWereWritten) {
   }
 }
 
+// A text of every length in fields of several widths, each on two rows in a row and then changed in
+// its last byte alone, or shortened by one byte, after a text of another length that starts alike:
+// a row kept compact takes the text of the row before only when the two are the same bytes.
+TEST(LignesCompactes, ARowTakesTheTextOfTheRowBeforeOnlyWhenItIsTheSame) {
+  for (const int largeur : {20, 31, 32, 33, 40, 70}) {
+    // The long text at 2, an Integer before it and a short text after it.
+    const int octets = largeur + 8;
+    std::vector<PlaceCellule> p(3);
+    p[0] = {2, largeur, false, Tri::Texte};
+    p[1] = {0, 2, true, Tri::Nombre};
+    p[2] = {largeur + 2, 6, false, Tri::Texte};
+    const auto d = descriptionDesPlaces(p, octets);
+    ASSERT_EQ(d->textesLongs.size(), 1u) << largeur;
+    LignesEnregistrements compactes(d), entieres(test::gardeeEntiere(d));
+    std::vector<std::string> attendues;
+    const auto ajouter = [&](const std::string& texte) {
+      std::string o(static_cast<std::size_t>(octets), ' ');
+      o.replace(2, texte.size(), texte);
+      const auto k = static_cast<std::int16_t>(attendues.size());
+      std::memcpy(o.data(), &k, 2);
+      o.replace(static_cast<std::size_t>(largeur) + 2, 2, "r" + std::to_string(k % 10));
+      std::memcpy(compactes.ajouter(k + 1), o.data(), o.size());
+      std::memcpy(entieres.ajouter(k + 1), o.data(), o.size());
+      attendues.push_back(o);
+    };
+    for (int n = 0; n <= largeur; ++n) {
+      std::string t;
+      for (int i = 0; i < n; ++i) t.push_back(static_cast<char>('a' + (i * 7) % 26));
+      ajouter(n < largeur ? t + "q" : t.substr(0, t.size() - 1) + "q");
+      ajouter(t);
+      ajouter(t);
+      if (n > 0) {
+        std::string autre = t;
+        autre.back() = autre.back() == 'z' ? 'y' : 'z';
+        ajouter(autre);
+        ajouter(t.substr(0, t.size() - 1));
+      }
+    }
+    for (std::size_t k = 0; k < attendues.size(); ++k)
+      ASSERT_EQ(std::string(compactes.octetsDeRangee(static_cast<int>(k)), static_cast<std::size_t>(octets)),
+                attendues[k])
+          << "width " << largeur << ", row " << k;
+    test::attendreMemesLignes(compactes, entieres, "width " + std::to_string(largeur));
+  }
+}
+
 // A row's bytes given to a reader stay as they are while it reads a few other rows.
 TEST(LignesCompactes, ARowsBytesStayWhileOtherRowsAreRead) {
   Paire p(false);
