@@ -603,10 +603,7 @@ void LignesEnregistrements::compacter(int rangee) {
   for (const DescriptionLignes::TexteLong *t = f.textes.data(), *fin = t + f.textes.size(); t != fin;
        ++t, reference += kReference) {
     const char* champ = p + t->position;
-    const auto largeur = static_cast<std::size_t>(t->largeur);
-    // A field of up to 64 bytes looked at whole, in steps set by its width alone (the same on every
-    // row), rather than from its end up to its text.
-    const std::size_t n = largeur <= 64 ? mesure::entreBlancs(champ, largeur).fin : mesure::finTexte(champ, largeur);
+    const std::size_t n = mesure::finTexte(champ, static_cast<std::size_t>(t->largeur));
     const Reference a = avant ? lireReference(avant) : Reference{};
     // The text written after the texts kept, then kept there unless the row before holds it in the
     // same field: whole blocks, without a choice by its length for most texts (at most 32 bytes).
@@ -623,7 +620,7 @@ void LignesEnregistrements::compacter(int rangee) {
           static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(t0, mesure::bloc16(la)))) |
           (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(t1, mesure::bloc16(la + 16)))) << 16);
       const unsigned premiers = n == 32 ? ~0u : (1u << n) - 1u;
-      memes = (~egaux & premiers) == 0;
+      memes = a.longueur == n && (~egaux & premiers) == 0;
     } else {
       for (std::size_t k = 32; k < n; k += 16)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(ici + k), mesure::bloc16(champ + k));
@@ -633,7 +630,6 @@ void LignesEnregistrements::compacter(int rangee) {
     std::memcpy(ici, champ, n);
     memes = a.longueur == n && (n == 0 || std::memcmp(textes + a.debut, champ, n) == 0);
 #endif
-    memes = memes && a.longueur == n;
     Reference r;
     r.longueur = static_cast<std::uint16_t>(n);
     r.debut = n == 0 ? 0u : memes ? a.debut : static_cast<std::uint32_t>(finTextes);

@@ -242,25 +242,12 @@ EntreBlancs entreBlancsLong(const char* p, std::size_t largeur);
 }
 
 // Where a stored text of `largeur` bytes ends once the blanks that pad it on the right are left
-// out (0 for a blank field): sixteen bytes at a time from its end (a longer field than 64 bytes
-// out of line, 64 at a time first), never past the field.
+// out (0 for a blank field), never past the field: a field of up to 64 bytes looked at whole, in
+// steps set by its width alone (entreBlancs), so that the steps are the same on every row whatever
+// the text's length; a longer field out of line, 64 bytes at a time from its end.
 std::size_t finTexteLong(const char* p, std::size_t largeur);
 [[gnu::always_inline]] inline std::size_t finTexte(const char* p, std::size_t largeur) {
-#if defined(__SSE2__)
-  if (largeur < 16) return entreBlancs(p, largeur).fin;
-  if (largeur <= 64) {
-    std::size_t fin = largeur;
-    for (;;) {
-      if (const unsigned autres = nonBlancs(bloc16(p + fin - 16)))
-        return fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
-      if (fin < 32) break;
-      fin -= 16;
-    }
-    // The bytes left before that block, fewer than sixteen, among the field's first sixteen.
-    const unsigned autres = nonBlancs(bloc16(p)) & ((1u << (fin - 16)) - 1u);
-    return autres == 0 ? 0 : static_cast<std::size_t>(32 - __builtin_clz(autres));
-  }
-#endif
+  if (largeur <= 64) return entreBlancs(p, largeur).fin;
   return finTexteLong(p, largeur);
 }
 
