@@ -2,8 +2,9 @@
 // What every benchmark program shares:
 //  - the reference of the data paths, the raw read: the bytes of the same files read into one
 //    buffer of fixed size used again and again, as `cat` reads them (lireBrut);
-//  - the report: each benchmark runs several times and keeps its best pass (the machine may be
-//    busy with other work; the best pass is the one it did not disturb; see Meilleur), then each
+//  - the report: each benchmark runs several times (kRepetitions) and keeps its best: its best
+//    pass where it times its passes (Meilleur), else its run of the best mean (the machine may be
+//    busy with other work; the best is what it did not disturb), then each
 //    measured path is printed with its time, its reference's time, the ratio and whether its
 //    targets hold (a path compared with a raw read: at most 4 times it, or 20 ms where the raw read
 //    takes under 5 ms; a program may set a lower ratio, and a time no path may exceed);
@@ -164,7 +165,16 @@ class Rapport : public benchmark::ConsoleReporter {
 
 // Runs the benchmarks of the program, prints the comparisons and gives the program's status.
 inline int executer(int argc, char** argv, const std::vector<Comparaison>& comparaisons) {
-  benchmark::Initialize(&argc, argv);
+  // Every benchmark runs kRepetitions times unless it sets its own count or the command line does
+  // (the test run asks for one): the report keeps the best run.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
+  if (std::none_of(arguments.begin(), arguments.end(),
+                   [](const char* a) { return std::string_view(a).starts_with("--benchmark_repetitions"); }))
+    arguments.insert(arguments.begin() + std::min(argc, 1), repetitions.data());
+  int n = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  benchmark::Initialize(&n, arguments.data());
   Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
   const bool ok = rapport.conclure(comparaisons);
