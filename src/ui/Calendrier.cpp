@@ -43,7 +43,8 @@ FrameCalendrier::FrameCalendrier(QWidget* parent, bool xMasque) : QGroupBox(kTit
   connect(calendrier_, &QCalendarWidget::activated, this, &FrameCalendrier::ChoisirDateCalendrier);
   connect(dateDuJour_, &QPushButton::clicked, this, &FrameCalendrier::ChoisirDateDuJour);
   if (xMasque) connect(x_, &QPushButton::clicked, this, [this] { MasquerCadre(this); });
-  adjustSize();  // until the window places it at its design place
+  // Its size is the window's design size (placer), made large enough when it shows: measuring the
+  // calendar now would cost a window's opening half as much again as making it.
   hide();
 }
 
@@ -78,7 +79,7 @@ void FrameCalendrier::ajusterAFenetre() {
     setParent(fenetre);
     move(place);
   }
-  // Six weeks, the day names whole and both buttons under them.
+  // Six weeks, the day names whole and both buttons under them (a frame never placed: what it needs).
   const QSize taille = size().expandedTo(minimumSizeHint());
   if (taille != size()) resize(taille);
   if (fenetre && fenetre != this) {

@@ -285,6 +285,16 @@ TEST_F(Calendrier, AnOpaquePanelOverItsWindowWithSixWeeksReadableDayNamesAndItsB
   EXPECT_EQ(m->data(m->index(0, 1)).toString(), "lun.") << "French day names, weeks from Monday";
 }
 
+TEST_F(Calendrier, AFrameNeverPlacedShowsAtTheSizeItNeeds) {
+  FenetreCalendrier f;
+  f.resize(640, 480);
+  f.show();
+  f.cadre->AfficherCalendrier(0);
+  test::traiterEvenements();
+  EXPECT_EQ(f.cadre->size(), f.cadre->sizeHint().expandedTo(f.cadre->minimumSizeHint()));
+  EXPECT_GE(f.cadre->boutonX()->geometry().top(), f.cadre->calendrier()->geometry().bottom());
+}
+
 TEST_F(Calendrier, TheFrameIsPlacedInTwips) {
   FenetreCalendrier f;
   f.cadre->placer(1500, 3000, 4500, 3600);
