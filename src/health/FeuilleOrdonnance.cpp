@@ -280,7 +280,7 @@ FeuilleOrdonnance::FeuilleOrdonnance(const VarianteOrdonnance& variante, QWidget
 void FeuilleOrdonnance::chargement() {
   MettreAuPremierPlan(2000, 500, kLargeurOrdonnance, kHauteurOrdonnance);
   if (variante_.suffixe) setWindowTitle(variante_.titre + partage::SuffixeTitre);
-  calendrier_->calendrier()->setSelectedDate(QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy")));
+  calendrier_->montrerDate(QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy")));
   // The first boxes are set by the loading itself: the activation that follows only repeats it.
   for (QComboBox* c : choix_) c->setCurrentIndex(-1);
   activation();

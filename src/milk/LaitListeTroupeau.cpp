@@ -118,7 +118,7 @@ void Lait_ListeTroupeau::chargement() {
   const std::string jour = partage::DateDuJour.toStdString();
   panneaux()->fin()->setTexteOuVider(partage::DateDuJour);
   panneaux()->debut()->setTexteOuVider(q(ajouterJours(jour, -364)));
-  if (const auto d = lireDate(jour)) calendrier_->calendrier()->setSelectedDate(QDate(d->annee, d->mois, d->jour));
+  if (const auto d = lireDate(jour)) calendrier_->montrerDate(QDate(d->annee, d->mois, d->jour));
 }
 
 bool Lait_ListeTroupeau::event(QEvent* e) {

@@ -1,6 +1,5 @@
 #include "ReproEntrees.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <vector>
 #include <QEvent>
@@ -290,7 +289,7 @@ bool Repro_Entrees::event(QEvent* e) {
 void Repro_Entrees::chargement() {
   MettreAuPremierPlan(kGaucheAgnelage, kHautAgnelage, kLargeurAgnelage, kHauteurAgnelage);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
-  calendrier_->calendrier()->setSelectedDate(QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy")));
+  calendrier_->montrerDate(QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy")));
 
   numeration_.prefixe = lireExplAdmin()[ExplAdmin::IndicatifEDE];
   ident_->setText(q(numeration_.prefixe));

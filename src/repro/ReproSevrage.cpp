@@ -1,7 +1,6 @@
 #include "ReproSevrage.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -158,7 +157,7 @@ void Repro_Sevrage::chargement() {
   MettreAuPremierPlan(kGaucheSevrage, kHautSevrage, kLargeurSevrage, kHauteurSevrage);
   partage::DateDuJour = q(dateDuJourSysteme());
   if (const auto d = lireDate(partage::DateDuJour.toStdString()))
-    calendrier_->calendrier()->setSelectedDate(QDate(d->annee, d->mois, d->jour));
+    calendrier_->montrerDate(QDate(d->annee, d->mois, d->jour));
   date_->setTexteOuVider(partage::DateDuJour);
   RemplirLots();
   RemplirListeAgneaux();

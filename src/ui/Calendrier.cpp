@@ -19,12 +19,12 @@ void MasquerCadre(QWidget* cadre) {
 
 FrameCalendrier::FrameCalendrier(QWidget* parent, bool xMasque) : QGroupBox(kTitreCalendrier, parent) {
   setObjectName(QStringLiteral("FrameCalendrier"));
-  calendrier_ = new QCalendarWidget(this);
-  calendrier_->setObjectName(QStringLiteral("MonthView"));
-  // The date boxes refuse years before 1900: the calendar offers none.
-  calendrier_->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
-  calendrier_->setGridVisible(true);
-  calendrier_->setLocale(QLocale(QLocale::French, QLocale::France));  // French months, weeks from Monday
+  // The month calendar is made when it is first needed (calendrier()): most windows are closed
+  // without their calendar shown, and making one costs a window's opening more than the rest of its
+  // frame. Until then a hidden widget holds its place in the window's tab order.
+  place_ = new QWidget(this);
+  place_->setFocusPolicy(Qt::TabFocus);
+  place_->hide();
   dateDuJour_ = new QPushButton(QStringLiteral("Date du Jour"), this);
   dateDuJour_->setObjectName(QStringLiteral("MonthViewCommand"));
   x_ = new QPushButton(QStringLiteral("X"), this);
@@ -33,19 +33,42 @@ FrameCalendrier::FrameCalendrier(QWidget* parent, bool xMasque) : QGroupBox(kTit
   auto* boutons = new QHBoxLayout;
   boutons->addWidget(dateDuJour_, 1);
   boutons->addWidget(x_);
-  auto* l = new QVBoxLayout(this);
-  l->addWidget(calendrier_, 1);
-  l->addLayout(boutons);
+  disposition_ = new QVBoxLayout(this);
+  disposition_->addLayout(boutons);
   // An opaque panel: what lies under it does not show through.
   setAutoFillBackground(true);
 
-  connect(calendrier_, &QCalendarWidget::clicked, this, &FrameCalendrier::ChoisirDateCalendrier);
-  connect(calendrier_, &QCalendarWidget::activated, this, &FrameCalendrier::ChoisirDateCalendrier);
   connect(dateDuJour_, &QPushButton::clicked, this, &FrameCalendrier::ChoisirDateDuJour);
   if (xMasque) connect(x_, &QPushButton::clicked, this, [this] { MasquerCadre(this); });
-  // Its size is the window's design size (placer), made large enough when it shows: measuring the
-  // calendar now would cost a window's opening half as much again as making it.
+  // Its size is the window's design size (placer), made large enough when it shows.
   hide();
+}
+
+QCalendarWidget* FrameCalendrier::calendrier() {
+  if (calendrier_) return calendrier_;
+  calendrier_ = new QCalendarWidget(this);
+  calendrier_->setObjectName(QStringLiteral("MonthView"));
+  // The date boxes refuse years before 1900: the calendar offers none.
+  calendrier_->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+  calendrier_->setGridVisible(true);
+  calendrier_->setLocale(QLocale(QLocale::French, QLocale::France));  // French months, weeks from Monday
+  if (dateMontree_.isValid()) calendrier_->setSelectedDate(dateMontree_);
+  disposition_->insertWidget(0, calendrier_, 1);
+  // In the tab order where its place was, before the frame's buttons.
+  QWidget::setTabOrder(place_, calendrier_);
+  delete place_;
+  place_ = nullptr;
+  connect(calendrier_, &QCalendarWidget::clicked, this, &FrameCalendrier::ChoisirDateCalendrier);
+  connect(calendrier_, &QCalendarWidget::activated, this, &FrameCalendrier::ChoisirDateCalendrier);
+  return calendrier_;
+}
+
+void FrameCalendrier::montrerDate(const QDate& date) {
+  if (!date.isValid()) return;
+  if (calendrier_)
+    calendrier_->setSelectedDate(date);
+  else
+    dateMontree_ = date;
 }
 
 void FrameCalendrier::lier(int index, BoiteMasquee* boite) { boites_[index] = boite; }
@@ -66,6 +89,7 @@ void FrameCalendrier::AfficherCalendrier(int index) {
     index_ = index;
   else
     partage::IndexDateCalendrier = index;
+  calendrier();
   ajusterAFenetre();
   show();
   raise();
@@ -99,7 +123,7 @@ void FrameCalendrier::ChoisirDateDuJour() {
   const QString aujourdhui = partage::DateDuJour;
   if (BoiteMasquee* b = boite(indexCourant())) b->setTexte(aujourdhui);
   const QDate d = QDate::fromString(aujourdhui, QStringLiteral("dd/MM/yyyy"));
-  if (d.isValid()) calendrier_->setSelectedDate(d);
+  montrerDate(d);
   MasquerCadre(this);
 }
 
@@ -109,7 +133,7 @@ void FrameCalendrier::placer(int gaucheTwips, int hautTwips, int largeurTwips, i
 
 void InitialiserSaisieDatee(FrameCalendrier* cadre, BoiteMasquee* date) {
   const QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
-  if (cadre && jour.isValid()) cadre->calendrier()->setSelectedDate(jour);
+  if (cadre) cadre->montrerDate(jour);
   if (date) date->setTexteOuVider(partage::DateDuJour);
 }
 

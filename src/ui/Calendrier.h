@@ -13,6 +13,7 @@
 class QAbstractButton;
 class QCalendarWidget;
 class QPushButton;
+class QVBoxLayout;
 
 namespace korvel::ui {
 
@@ -30,7 +31,10 @@ class FrameCalendrier : public QGroupBox {
   // hides the frame).
   explicit FrameCalendrier(QWidget* parent, bool xMasque = true);
 
-  QCalendarWidget* calendrier() const { return calendrier_; }   // "MonthView"
+  // The month calendar ("MonthView"), made the first time it is asked for or the frame shows.
+  QCalendarWidget* calendrier();
+  // The date the calendar shows (an invalid date changes nothing), kept until the calendar is made.
+  void montrerDate(const QDate& date);
   QPushButton* boutonDateDuJour() const { return dateDuJour_; }  // "MonthViewCommand"
   QPushButton* boutonX() const { return x_; }                    // "CommandCalend"
 
@@ -63,7 +67,10 @@ class FrameCalendrier : public QGroupBox {
   // Before it shows: over its whole window, large enough, inside the window.
   void ajusterAFenetre();
 
-  QCalendarWidget* calendrier_;
+  QCalendarWidget* calendrier_ = nullptr;
+  QWidget* place_;  // the calendar's place in the tab order until it is made
+  QDate dateMontree_;
+  QVBoxLayout* disposition_;
   QPushButton* dateDuJour_;
   QPushButton* x_;
   std::map<int, BoiteMasquee*> boites_;

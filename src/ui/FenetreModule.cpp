@@ -1,7 +1,6 @@
 #include "FenetreModule.h"
 
 #include <QAction>
-#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
@@ -157,7 +156,7 @@ void FenetreModule::periodeParDefaut() {
   const QString aujourdhui = partage::DateDuJour;
   if (calendrier_)
     if (const auto d = lireDate(aujourdhui.toStdString()))
-      calendrier_->calendrier()->setSelectedDate(QDate(d->annee, d->mois, d->jour));
+      calendrier_->montrerDate(QDate(d->annee, d->mois, d->jour));
   if (!debut_ || !fin_) return;
   fin_->setTexteOuVider(aujourdhui);
   debut_->setTexteOuVider(q(ajouterJours(fin_->texte().toStdString(), -364)));

@@ -1,7 +1,6 @@
 #include "FenetresTypes.h"
 #include "FeuillePesee.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -310,7 +309,7 @@ void FeuillePesee::chargement() {
   setFixedSize(taille);
   setWindowTitle(kTitrePesee + partage::SuffixeTitre);
   const QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
-  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
+  calendrier_->montrerDate(jour);
   dateAge_ = partage::DateDuJour.toStdString();
   RemplirFichePesee();
   nombres_[0]->setFocus(Qt::OtherFocusReason);

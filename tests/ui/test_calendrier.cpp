@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -81,7 +84,8 @@ TEST_F(Calendrier, TheFrameHoldsItsControlsUnderTheirNamesAndStartsHidden) {
   FenetreCalendrier f;
   EXPECT_EQ(test::controle(&f, "FrameCalendrier"), f.cadre);
   EXPECT_EQ(f.cadre->title(), "Trevane - Calendrier");
-  EXPECT_NE(test::controle<QCalendarWidget>(&f, "MonthView"), nullptr);
+  EXPECT_NE(f.cadre->calendrier(), nullptr);
+  EXPECT_EQ(test::controle<QCalendarWidget>(&f, "MonthView"), f.cadre->calendrier());
   auto* jour = test::controle<QPushButton>(&f, "MonthViewCommand");
   ASSERT_NE(jour, nullptr);
   EXPECT_EQ(jour->text(), "Date du Jour");
@@ -94,6 +98,8 @@ TEST_F(Calendrier, TheFrameHoldsItsControlsUnderTheirNamesAndStartsHidden) {
 
 TEST_F(Calendrier, EveryCalendarShowsTheStylesArrowsMadeOnce) {
   FenetreCalendrier a, b;
+  a.cadre->calendrier();
+  b.cadre->calendrier();
   for (const char* nom : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
     auto* x = a.cadre->findChild<QToolButton*>(nom);
     auto* y = b.cadre->findChild<QToolButton*>(nom);
@@ -160,7 +166,7 @@ TEST_F(Calendrier, TheArrowsAreQtsOwnWhateverIconThemeTheDesktopNames) {
   EXPECT_TRUE(ui::flecheDeQt(QStyle::SP_ArrowUp).isNull());
   // A new calendar's month buttons show them.
   FenetreCalendrier f;
-  auto* precedent = f.cadre->findChild<QToolButton*>("qt_calendar_prevmonth");
+  auto* precedent = f.cadre->calendrier()->findChild<QToolButton*>("qt_calendar_prevmonth");
   ASSERT_NE(precedent, nullptr);
   EXPECT_EQ(precedent->icon().pixmap(16).toImage(), propres[0]);
 }
@@ -283,6 +289,47 @@ TEST_F(Calendrier, AnOpaquePanelOverItsWindowWithSixWeeksReadableDayNamesAndItsB
     EXPECT_LE(vue->fontMetrics().horizontalAdvance(jour), vue->columnWidth(c)) << jour.toStdString();
   }
   EXPECT_EQ(m->data(m->index(0, 1)).toString(), "lun.") << "French day names, weeks from Monday";
+}
+
+TEST_F(Calendrier, TheCalendarIsMadeWhenFirstShownWithTheDateGivenAndItsPlaceInTheTabOrder) {
+  QWidget fenetre;
+  auto* avant = new QLineEdit(&fenetre);
+  FrameCalendrier* cadre = new FrameCalendrier(&fenetre);
+  auto* apres = new QLineEdit(&fenetre);
+  cadre->placer(0, 0, 4095, 2775);
+  cadre->montrerDate(QDate(2009, 3, 5));
+  cadre->montrerDate(QDate());  // no date: nothing changes
+  fenetre.resize(640, 480);
+  fenetre.show();
+  test::traiterEvenements();
+  EXPECT_EQ(test::controle<QCalendarWidget>(&fenetre, "MonthView"), nullptr) << "not made before it is needed";
+
+  cadre->AfficherCalendrier(0);
+  test::traiterEvenements();
+  auto* mois = test::controle<QCalendarWidget>(&fenetre, "MonthView");
+  ASSERT_NE(mois, nullptr);
+  EXPECT_EQ(mois, cadre->calendrier());
+  EXPECT_EQ(mois->selectedDate(), QDate(2009, 3, 5));
+  EXPECT_GE(cadre->boutonDateDuJour()->geometry().top(), mois->geometry().bottom());
+  cadre->montrerDate(QDate(2010, 1, 2));
+  EXPECT_EQ(mois->selectedDate(), QDate(2010, 1, 2));
+
+  // Tab goes from the box before the frame into the calendar, through it to its buttons, then to
+  // the box after the frame, as when the calendar is made with its frame.
+  std::vector<QWidget*> ordre;
+  for (QWidget* w = avant->nextInFocusChain(); w != avant; w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus) ordre.push_back(w);
+  const auto place = [&](QWidget* w) { return std::find(ordre.begin(), ordre.end(), w) - ordre.begin(); };
+  std::vector<std::ptrdiff_t> duCalendrier;
+  for (std::size_t i = 0; i < ordre.size(); ++i)
+    if (mois->isAncestorOf(ordre[i]) || ordre[i] == mois) duCalendrier.push_back(static_cast<std::ptrdiff_t>(i));
+  ASSERT_FALSE(duCalendrier.empty());
+  EXPECT_EQ(duCalendrier.front(), 0) << "first after the box before the frame";
+  EXPECT_EQ(duCalendrier.back() - duCalendrier.front() + 1, static_cast<std::ptrdiff_t>(duCalendrier.size()))
+      << "the calendar's controls together";
+  EXPECT_EQ(place(cadre->boutonDateDuJour()), duCalendrier.back() + 1);
+  EXPECT_EQ(place(cadre->boutonX()), duCalendrier.back() + 2);
+  EXPECT_EQ(place(apres), duCalendrier.back() + 3);
 }
 
 TEST_F(Calendrier, AFrameNeverPlacedShowsAtTheSizeItNeeds) {
