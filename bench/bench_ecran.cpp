@@ -25,6 +25,8 @@
 // Noise: each window runs in one fresh program per folder, and while one of its targets is missed in
 // one more per folder (--passages N at most, 5 by default: the best of five, as timed by hand), each
 // figure the best of the programs run; its second opening is the best of two in the same program.
+// Before each program its folder's files are all read once (lireDossier), so that every window
+// finds its files in the system's cache, as their raw read does.
 // Even so, the same window opened on the same folder in two rounds of programs differs by up to a
 // tenth of its time (and by a millisecond or two for a window of a few milliseconds): a window that
 // reads nothing of the data would miss or hold by chance. So the comparison with the first-run
@@ -671,7 +673,23 @@ struct Resultats {
 
 std::string programme;
 
+// Every file of `dossier` read once, so that the program about to start finds them in the
+// system's cache, as the raw read of a window's files does: a system that pages out the files left
+// unread for a while (some do after a minute) would otherwise time the disk for the windows whose
+// files the programs before them did not read.
+void lireDossier(const fs::path& dossier) {
+  std::error_code ec;
+  std::vector<std::string> fichiers;
+  for (fs::recursive_directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
+    if (it->is_regular_file(ec)) fichiers.push_back(fs::relative(it->path(), dossier, ec).string());
+  const fs::path ici = fs::current_path(ec);
+  fs::current_path(dossier, ec);
+  if (!ec) lireBrut(fichiers);
+  fs::current_path(ici, ec);
+}
+
 Resultats lancer(const fs::path& dossier, const std::vector<std::string>& arguments) {
+  lireDossier(dossier);
   Resultats r;
   int tube[2];
   if (::pipe(tube) != 0) return r;
