@@ -223,10 +223,13 @@ std::set<QWidget*> fenetresVisibles() {
 // Runs the events until `fini` says so or `delai` has passed; the inotify queue is drained meanwhile.
 void attendreQue(const std::function<bool()>& fini, double delai) {
   const auto debut = Horloge::now();
+  // The program waits for the display asleep, as its own event loop does, until an event comes (at
+  // the latest the next tick of `reveil`). (processEvents given a time never sleeps: the wait spun,
+  // and took the core from the X server and the window manager that share it.)
   QTimer reveil;
   reveil.start(5);
   while (!fini() && ms(Horloge::now() - debut) < delai) {
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 20);
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     fermerDialogues();
     if (lectures) lectures->lire();
   }
