@@ -801,41 +801,60 @@ int conduire(int passages, const std::string& filtre) {
   bool ok = liste.ok;
   std::printf(
       "\nÉcran X : de l'action du menu à la fin de la première peinture complète (1re : meilleur des programmes "
-      "lancés, au plus %d par dossier tant qu'une cible est manquée ; encore : meilleur de 2 dans le même ; cible : "
-      "au plus init + 4 x brut + le bruit de la mesure, 2 ms ou 10 %% de init)\n",
-      passages);
+      "lancés, au plus %d par dossier tant qu'une cible est manquée, puis %d de plus une fois les autres fenêtres "
+      "mesurées ; encore : meilleur de 2 dans le même ; cible : au plus init + 4 x brut + le bruit de la mesure, "
+      "2 ms ou 10 %% de init)\n",
+      passages, passages);
   std::printf("%-52s %9s %9s %8s %6s %7s  %-8s %9s %9s %7s  %-8s %s\n", "fenêtre (chemin des menus)", "1re ms",
               "1re init", "brut ms", "fich.", "ratio", "cible", "encore ms", "enc. init", "ratio", "cible",
               "guide <150 / <100 ms  prog.  fenêtres");
-  double demarrage = -1, demarrageInitial = -1;
-  for (const std::string& c : chemins) {
-    // One fresh program on each folder; while a target is missed, one more on each (at most
-    // `passages`), each figure the best of them: a window that holds is not run again.
-    Resultats r, i;
-    int n = 0;
+  // One fresh program on each folder; while a target is missed, one more on each (at most
+  // `passages`), each figure the best of them: a window that holds is not run again.
+  struct Mesure {
+    std::string chemin;
+    Resultats r, i;  // full-size farm, first-run folder
+    int programmes = 0;
     bool tenuP = false, tenuE = false;
     double p = -1, pi = -1, b = -1, e = -1, ei = -1;
-    while (n < passages && !(tenuP && tenuE)) {
-      ++n;
-      fusionner(r, lancer(complete, {"--fenetre", c}));
-      fusionner(i, lancer(initiale, {"--fenetre", c}));
-      if (!r.ok || !i.ok) continue;
-      p = valeur(r, "premiere"), pi = valeur(i, "premiere"), b = valeur(r, "brut");
-      e = valeur(r, "encore"), ei = valeur(i, "encore");
+  };
+  const auto mesurer = [&](Mesure& m, int jusqua) {
+    while (m.programmes < jusqua && !(m.tenuP && m.tenuE)) {
+      ++m.programmes;
+      fusionner(m.r, lancer(complete, {"--fenetre", m.chemin}));
+      fusionner(m.i, lancer(initiale, {"--fenetre", m.chemin}));
+      if (!m.r.ok || !m.i.ok) continue;
+      m.p = valeur(m.r, "premiere"), m.pi = valeur(m.i, "premiere"), m.b = valeur(m.r, "brut");
+      m.e = valeur(m.r, "encore"), m.ei = valeur(m.i, "encore");
       // The data's own cost: at most 4 times the raw read of the files the window read, beyond the
       // measure's own noise.
-      tenuP = p >= 0 && pi >= 0 && p <= pi + margeBruit(pi) + kRatioMax * b;
-      tenuE = e >= 0 && ei >= 0 && e <= ei + margeBruit(ei) + kRatioMax * b;
+      m.tenuP = m.p >= 0 && m.pi >= 0 && m.p <= m.pi + margeBruit(m.pi) + kRatioMax * m.b;
+      m.tenuE = m.e >= 0 && m.ei >= 0 && m.e <= m.ei + margeBruit(m.ei) + kRatioMax * m.b;
     }
+  };
+  std::vector<Mesure> mesures;
+  for (const std::string& c : chemins) {
+    mesures.emplace_back().chemin = c;
+    mesurer(mesures.back(), passages);
+  }
+  // A window still missed is run again once every other window was, as many programs more: a
+  // spell of the machine's other work that lasted through its first programs (its host's, on a
+  // virtual machine) has passed by then, while a cost of its own shows again.
+  for (Mesure& m : mesures)
+    if (m.r.ok && m.i.ok) mesurer(m, 2 * passages);
+
+  double demarrage = -1, demarrageInitial = -1;
+  for (const Mesure& m : mesures) {
+    const Resultats &r = m.r, &i = m.i;
+    const double p = m.p, pi = m.pi, b = m.b, e = m.e, ei = m.ei;
     if (!r.ok || !i.ok) {
-      std::printf("%-52s en erreur%s%s\n", c.c_str(), r.messages.empty() ? "" : " : ", r.messages.c_str());
+      std::printf("%-52s en erreur%s%s\n", m.chemin.c_str(), r.messages.empty() ? "" : " : ", r.messages.c_str());
       ok = false;
       continue;
     }
     const double d = valeur(r, "demarrage"), di = valeur(i, "demarrage");
     if (d >= 0 && (demarrage < 0 || d < demarrage)) demarrage = d;
     if (di >= 0 && (demarrageInitial < 0 || di < demarrageInitial)) demarrageInitial = di;
-    ok = ok && tenuP && tenuE;
+    ok = ok && m.tenuP && m.tenuE;
     // The ratio: what the full-size farm adds, in raw reads of its files (none shown when they are
     // read in no time).
     const auto ratio = [b](double plein, double neuf) {
@@ -846,9 +865,9 @@ int conduire(int passages, const std::string& filtre) {
         std::snprintf(t, sizeof t, "%7.2f", (plein - neuf) / b);
       return std::string(t);
     };
-    std::printf("%-52s %9.1f %9.1f %8.2f %6.0f %s  %-8s %9.1f %9.1f %s  %-8s %s / %s  %d  %s%s%s\n", c.c_str(), p, pi,
-                b, valeur(r, "fichiers"), ratio(p, pi).c_str(), marque(tenuP), e, ei, ratio(e, ei).c_str(),
-                marque(tenuE), guide(p < 150), guide(e < 100), n, r.fenetres.c_str(),
+    std::printf("%-52s %9.1f %9.1f %8.2f %6.0f %s  %-8s %9.1f %9.1f %s  %-8s %s / %s  %d  %s%s%s\n", m.chemin.c_str(),
+                p, pi, b, valeur(r, "fichiers"), ratio(p, pi).c_str(), marque(m.tenuP), e, ei, ratio(e, ei).c_str(),
+                marque(m.tenuE), guide(p < 150), guide(e < 100), m.programmes, r.fenetres.c_str(),
                 r.messages.empty() ? "" : "  messages : ", r.messages.c_str());
   }
   std::printf("%-52s %9.1f %9.1f   (du lancement du programme à la fenêtre principale peinte)\n",
