@@ -1,7 +1,9 @@
 #include "ReglesLactation.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 #include "ChampsBruts.h"
@@ -33,6 +35,29 @@ struct ControleListe {
 // What a herd record adds to the figures.
 struct Apport {
   double prodJour = 0, quantite = 0, tb = 0, tp = 0, cellules = 0;
+};
+
+// A date as stored (at most kDateCourte bytes: the dates' fields are ten bytes wide) in two words
+// with its length, so that every record of the herd's file is looked up among her few dates
+// without a comparison of bytes by call.
+constexpr std::size_t kDateCourte = 15;
+struct DateCourte {
+  std::uint64_t debut = 0, suite = 0;
+  bool operator==(const DateCourte&) const = default;
+};
+DateCourte dateCourte(std::string_view v) {
+  char b[16] = {};
+  std::memcpy(b, v.data(), v.size());
+  b[15] = static_cast<char>(v.size());
+  DateCourte d;
+  std::memcpy(&d.debut, b, 8);
+  std::memcpy(&d.suite, b + 8, 8);
+  return d;
+}
+struct HachageDateCourte {
+  std::size_t operator()(const DateCourte& d) const noexcept {
+    return static_cast<std::size_t>((d.debut * 0x9E3779B97F4A7C15ull) ^ d.suite);
+  }
 };
 
 LigneLactation ligneDeControle(int n, const EnrLait& l) {
@@ -109,10 +134,11 @@ FicheLactation ficheLactation(const LigneTroupeauLait& ligne) {
     datesLignes.push_back(versCp1252(c[3]));
     datesLignes.push_back(versCp1252(c[4]));
   }
-  std::unordered_map<std::string_view, std::vector<std::size_t>> parDebut, parFin;
+  // (A date longer than a date's field is no record's.)
+  std::unordered_map<DateCourte, std::vector<std::size_t>, HachageDateCourte> parDebut, parFin;
   for (std::size_t r = 0; r < f.controles.size(); ++r) {
-    parDebut[datesLignes[2 * r]].push_back(r);
-    parFin[datesLignes[2 * r + 1]].push_back(r);
+    if (datesLignes[2 * r].size() <= kDateCourte) parDebut[dateCourte(datesLignes[2 * r])].push_back(r);
+    if (datesLignes[2 * r + 1].size() <= kDateCourte) parFin[dateCourte(datesLignes[2 * r + 1])].push_back(r);
   }
   // For each row, its herd records in the order of the file: a second reading of Lait.fic, which
   // looks at the stored bytes of the two dates and of the five figures of every record not erased.
@@ -120,19 +146,15 @@ FicheLactation ficheLactation(const LigneTroupeauLait& ligne) {
   if (!f.controles.empty()) {
     std::vector<char> marque(f.controles.size(), 0);
     std::vector<std::size_t> lignes;
-    const auto champRogne = [](std::string_view v) {
-      const auto fin = v.find_last_not_of(' ');
-      if (fin == std::string_view::npos) return std::string_view();
-      const auto debut = v.find_first_not_of(' ');
-      return v.substr(debut, fin - debut + 1);
-    };
     fichier.parcourirOctets(dernier, [&](int, const char* slot) {
       if (estSupprime(texteStocke(slot, cNumero))) return;
       const auto valeur = [&](std::size_t i) { return texteStocke(slot, *releves[i]); };
       lignes.clear();
       for (std::size_t i : {std::size_t{0}, std::size_t{1}}) {
         const auto& index = i == 0 ? parDebut : parFin;
-        const auto it = index.find(champRogne(valeur(i)));
+        const std::string_view date = rognee(valeur(i));
+        if (date.size() > kDateCourte) continue;
+        const auto it = index.find(dateCourte(date));
         if (it == index.end()) continue;
         for (std::size_t ligneRangee : it->second)
           if (!marque[ligneRangee]) marque[ligneRangee] = 1, lignes.push_back(ligneRangee);
