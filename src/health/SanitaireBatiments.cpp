@@ -70,16 +70,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionListeBat() {
           while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
         }
         while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-        if (!haut && static_cast<qreal>(t.size()) * m.asciiLePlusLarge <= plusLarges[c]) {
-          l[c] = 0;
-          continue;
-        }
-        qreal x = 0;
-        for (const char b : t) {
-          const char16_t u = caracteresCp1252()[static_cast<unsigned char>(b)];
-          x += ui::largeurCaractere(m, u);
-        }
-        l[c] = x;
+        l[c] = ui::largeurTexteRogne(reinterpret_cast<const unsigned char*>(t.data()), t.size(), m, plusLarges[c]);
       }
     };
     return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
