@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ChampsBruts.h"
-#include "Codec.h"
 #include "Compteur.h"
 #include "EnrBatiment.h"
 #include "Conversions.h"
