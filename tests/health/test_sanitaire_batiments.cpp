@@ -419,6 +419,23 @@ TEST_F(BatimentsFenetre, EveryCellReadsWholeWhateverItsWidestText) {
   EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "the sort";
 }
 
+TEST_F(BatimentsFenetre, AnAccentedTextWiderThanALongerOneReadsWhole) {
+  // Stored in Windows-1252: a text of ligatures, fewer characters but wider than the longest one,
+  // is measured as the list shows it; a text cut at a zero byte is measured up to it, the wide
+  // letters past it making it the widest of none.
+  std::string l;
+  for (int k = 0; k < 40; ++k) l += "Œ";
+  ajouterInterventionBat("FermeTunnel", "Paillage", "15/12/2005", "1", std::string(120, 'i'));
+  ajouterInterventionBat("FermeTunnel", "Paillage", "02/01/2006", "2", l);
+  ajouterInterventionBat("FermeTunnel", "Paillage", "03/01/2006", "3", std::string("x") + '\0' + std::string(150, 'W'));
+  Sanitaire_Batiments* liste = ouvrirListe();
+  ASSERT_NE(liste, nullptr);
+  ui::Grille* g = liste->grille();
+  EXPECT_EQ(ligne(g, 1)[5], QStringLiteral("x"));
+  EXPECT_EQ(ligne(g, 2)[5], QString::fromStdString(l));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+}
+
 // --- The entry sheet ----------------------------------------------------------------------------------
 
 TEST_F(BatimentsFenetre, TheSheetListsTheLiveBuildingsAndTheInterventionsUpToTheirEnd) {
