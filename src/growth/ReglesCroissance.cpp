@@ -28,14 +28,6 @@
 namespace korvel::croissance {
 namespace {
 
-// Every field the cells, the keys and the filters of the register read.
-const Disposition<EnrViande>& dispositionRegistre() {
-  return dispositionReduite<EnrViande>({"NumNational", "Bande", "Ordre", "Categorie", "Lot", "Aptitude", "Niveau",
-                                        "DatePesee", "AgeMoyen", "PoidsNaissance", "NbAnimaux", "PoidsIndividuel",
-                                        "Gmq", "EcartGmq", "EcartPoids", "Observation", "PoidsObjectif",
-                                        "DateEstimee"});
-}
-
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
 
 // A field the walks below read from the records' bytes, of a width they know (`N` bytes): their
@@ -435,14 +427,8 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   for (; faites < lues; ++faites) visiterSiPresente(file[faites % kFile]);
 }
 
-void parcourirPeseesOctets(const std::vector<int>& numeros,
-                           const std::function<void(int, const EnrViande&, const char*)>& visiter) {
-  const auto& d = dispositionRegistre();
-  EnrViande v{};
-  parcourirNumerosOctets<EnrViande>(compteurs::Viande, numeros, [&](int n, const char* slot) {
-    d.decoder(slot, v);
-    visiter(n, static_cast<const EnrViande&>(v), slot);
-  });
+void parcourirPeseesOctets(const std::vector<int>& numeros, const std::function<void(int, const char*)>& visiter) {
+  parcourirNumerosOctets<EnrViande>(compteurs::Viande, numeros, visiter);
 }
 
 std::optional<EnrViande> lirePesee(int n) {
@@ -518,6 +504,19 @@ std::string cleRecherche(const EnrViande& v, int colonne) {
     case ColLot: return rogner(v.Lot);
     case ColDatePrevue: return cleDate(rogner(v.DateEstimee));
     default: return {};
+  }
+}
+
+const Disposition<EnrViande>& dispositionRecherche(int colonne) {
+  switch (colonne) {
+    case ColIdentification: return dispositionReduite<EnrViande>({"NumNational"});
+    case ColBande: return dispositionReduite<EnrViande>({"Bande"});
+    case ColOrdre: return dispositionReduite<EnrViande>({"Ordre"});
+    case ColCategorie: return dispositionReduite<EnrViande>({"Categorie"});
+    case ColDate: return dispositionReduite<EnrViande>({"DatePesee"});
+    case ColLot: return dispositionReduite<EnrViande>({"Lot"});
+    case ColDatePrevue: return dispositionReduite<EnrViande>({"DateEstimee"});
+    default: return dispositionReduite<EnrViande>({});
   }
 }
 

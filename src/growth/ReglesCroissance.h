@@ -93,10 +93,9 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
                              SortisTenus* tenus = nullptr);
 
 // Visits the weighings whose record numbers are listed (any order, each once), in the order of
-// the file, read in one pass, handing each weighing's bytes with the fields read. A number past
-// the count or the file's end names nothing.
-void parcourirPeseesOctets(const std::vector<int>& numeros,
-                           const std::function<void(int, const EnrViande&, const char*)>& visiter);
+// the file, read in one pass, handing each weighing's bytes. A number past the count or the file's
+// end names nothing.
+void parcourirPeseesOctets(const std::vector<int>& numeros, const std::function<void(int, const char*)>& visiter);
 
 // Weighing n, or nothing when the file holds no such record.
 std::optional<EnrViande> lirePesee(int n);
@@ -123,6 +122,8 @@ int panneauRecherche(int colonne);
 // lot trimmed, the band in four digits, the dates as yyyymmdd of their trimmed text (empty for an
 // empty one); empty for the other columns.
 std::string cleRecherche(const EnrViande& v, int colonne);
+// The fields that key is read from.
+const Disposition<EnrViande>& dispositionRecherche(int colonne);
 
 // What a search compares with, read from the panels when "Chercher" is clicked.
 struct Critere {

@@ -206,7 +206,7 @@ std::shared_ptr<ui::LignesEnregistrements> Viande::lignesDesPesees(const std::ve
   // The weighings read in one pass, then laid in the order asked.
   auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre());
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  parcourirPeseesOctets(numeros, [&](int n, const EnrViande&, const char* slot) {
+  parcourirPeseesOctets(numeros, [&](int n, const char* slot) {
     rangee[static_cast<std::size_t>(n)] = lignes->lignesGardees();
     garderLigne(*lignes, n, slot);
   });
@@ -330,7 +330,10 @@ void Viande::ChercherAnimaux(int index) {
   // The weighings of the set read in one pass: those kept keep their rows.
   auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre());
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  parcourirPeseesOctets(ensemble_.numeros(), [&](int n, const EnrViande& v, const char* slot) {
+  const Disposition<EnrViande>& compares = dispositionRecherche(c.colonne);
+  EnrViande v{};
+  parcourirPeseesOctets(ensemble_.numeros(), [&](int n, const char* slot) {
+    compares.decoder(slot, v);
     if (!retenue(v, c)) return;
     rangee[static_cast<std::size_t>(n)] = lignes->lignesGardees();
     garderLigne(*lignes, n, slot);
